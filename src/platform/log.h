@@ -1,0 +1,55 @@
+/// The log: one stream of messages, warnings and errors that anyone may subscribe to.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform::log {
+
+enum class Level { info, warning, error };
+
+struct Entry {
+    Level level;
+    std::string text;
+};
+
+/// Writes a ready text; braces in it mean nothing.
+void write(Level level, std::string_view text);
+
+template <class... Args>
+void info(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void warning(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void error(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Lines below this level reach subscribers but not the terminal. Warnings and errors are printed by default.
+void set_terminal_level(Level level);
+
+/// Hands every entry to a handler for as long as it lives.
+class Subscription {
+public:
+    explicit Subscription(std::function<void(const Entry&)> handler);
+    ~Subscription();
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+private:
+    friend void write(Level, std::string_view);
+    std::function<void(const Entry&)> handler_;
+    bool busy_ = false;  ///< A handler that logs does not hear itself.
+};
+
+}  // namespace platform::log
