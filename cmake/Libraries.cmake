@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer egl sqlite3 libcurl libcrypto)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 raqm harfbuzz fontconfig bullet libzip lua5.4-c++)
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 raqm harfbuzz libthai fontconfig bullet libzip lua5.4-c++)
 pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.4-c++)
 
 # What every layer sees: our sources, GLM, fmt and the JSON library.
