@@ -1,0 +1,132 @@
+#include "platform/files.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace platform::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+Path current_data_folder;
+
+/// Takes over a folder name that SDL allocated.
+Path adopt_folder(char* name, std::string_view what) {
+    if (!name) throw std::runtime_error(fmt::format("cannot find {}: {}", what, SDL_GetError()));
+    const Path folder = Path(name).parent_path();  // SDL ends the name with a separator.
+    SDL_free(name);
+    return folder;
+}
+
+[[noreturn]] void fail_to_write(const Path& file) {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+}
+
+File put(const Path& file, const char* mode, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    File stream(std::fopen(file.c_str(), mode));
+    if (!stream) fail_to_write(file);
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size();
+    if (!written || std::fflush(stream.get()) != 0) fail_to_write(file);
+    return stream;
+}
+
+}  // namespace
+
+const Path& data_folder() {
+    if (current_data_folder.empty()) throw std::logic_error("no data folder has been set");
+    return current_data_folder;
+}
+
+void set_data_folder(const Path& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
+    current_data_folder = fs::canonical(folder);
+}
+
+Path default_data_folder() {
+    return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
+}
+
+const std::vector<Path>& content_roots() {
+    static const Path program_folder = adopt_folder(SDL_GetBasePath(), "the program's folder");
+    static const std::vector<Path> roots{program_folder / "content", program_folder / "derived"};
+    return roots;
+}
+
+std::optional<Path> find_content(std::string_view name) {
+    if (!is_safe_name(name)) return std::nullopt;
+    for (const Path& root : content_roots()) {
+        std::error_code ignored;
+        if (fs::is_regular_file(root / name, ignored)) return root / name;
+    }
+    return std::nullopt;
+}
+
+Path shipped_folder() {
+    return content_roots().front() / "shipped";
+}
+
+std::optional<std::string> read(const Path& file) {
+    const File stream(std::fopen(file.c_str(), "rb"));
+    if (!stream) return std::nullopt;
+    std::string bytes;
+    char block[16 * 1024];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
+    if (std::ferror(stream.get())) return std::nullopt;
+    return bytes;
+}
+
+void write(const Path& file, std::string_view bytes) {
+    const Path draft = file.string() + fmt::format(".{}.draft", getpid());
+    try {
+        if (fsync(fileno(put(draft, "wb", bytes).get())) != 0) fail_to_write(file);
+        fs::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+void append(const Path& file, std::string_view bytes) {
+    put(file, "ab", bytes);
+}
+
+bool is_safe_name(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\\') != name.npos || name.find('\0') != name.npos) return false;
+    const Path path(name);
+    return std::none_of(path.begin(), path.end(), [](const Path& part) { return part == ".."; });
+}
+
+Path inside(const Path& folder, std::string_view name) {
+    if (!is_safe_name(name)) throw std::invalid_argument(fmt::format("\"{}\" is not a safe file name", name));
+    return folder / name;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "skerry-XXXXXX").string();
+    if (!mkdtemp(name.data())) fail_to_write(name);
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace platform::files

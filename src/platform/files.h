@@ -1,0 +1,54 @@
+/// Where the game's files are, and safe ways to read and write them. Bytes travel as `std::string`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::files {
+
+using Path = std::filesystem::path;
+
+/// The writable folder of this player: saved values, caches and logs. Throws until it has been set.
+const Path& data_folder();
+/// Creates the folder when it is missing; throws when it cannot.
+void set_data_folder(const Path& folder);
+/// The system's place for this user's game data.
+Path default_data_folder();
+
+/// The read-only folders beside the program: `content`, and `derived` for what the build makes from it.
+const std::vector<Path>& content_roots();
+/// The file of that name under the first root that has it.
+std::optional<Path> find_content(std::string_view name);
+/// Files that ship with the game and are read by URL, not through the resource store: content/shipped.
+Path shipped_folder();
+
+/// The whole file, or nothing when it is missing or unreadable.
+std::optional<std::string> read(const Path& file);
+/// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. Throws on failure.
+void write(const Path& file, std::string_view bytes);
+/// Adds to the end of the file, creating it and its folders. Throws on failure.
+void append(const Path& file, std::string_view bytes);
+
+/// Whether a name from outside, such as "group/a.txt", stays within whichever folder it is joined to.
+bool is_safe_name(std::string_view name);
+/// `folder / name`; throws unless the name is safe.
+Path inside(const Path& folder, std::string_view name);
+
+/// A new empty folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& path() const { return path_; }
+
+private:
+    Path path_;
+};
+
+}  // namespace platform::files

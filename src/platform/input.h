@@ -1,0 +1,60 @@
+/// The finger and the keyboard as one step sees them. The mouse is the finger.
+///
+/// The window, the driver and tests feed events in at any time. Each step takes at most one change of the finger, so a
+/// tap quicker than a step still shows as `began` in one step and `ended` in a later one.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::input {
+
+enum class Phase { began, moved, held, ended, cancelled };
+
+struct Touch {
+    Phase phase = Phase::began;
+    glm::vec2 position{0, 0};  ///< Pixels from the bottom left.
+    glm::vec2 delta{0, 0};     ///< Movement since the step before.
+
+    bool is_down() const { return phase != Phase::ended && phase != Phase::cancelled; }
+};
+
+/// The first finger, from the step in which it lands to the step in which it lifts.
+std::optional<Touch> touch();
+
+bool touch_began();
+bool touch_down();
+bool touch_ended();  ///< Lifted or cancelled in this step.
+/// Where the finger is, or last was.
+glm::vec2 touch_position();
+
+/// Letters and digits are their own lower-case characters: `Key{'f'}`.
+enum class Key : int { backspace = '\b', tab = '\t', enter = '\r', escape = 27, space = ' ' };
+
+bool key_pressed(Key key);  ///< Went down in this step. Backspace repeats while it is held.
+bool key_down(Key key);
+
+/// The UTF-8 text typed since the step before.
+const std::string& typed_text();
+
+/// Moves on to the events of the next step. The app calls it first in every step.
+void begin_step();
+
+/// Forgets all state and all waiting events.
+void reset();
+
+namespace feed {
+
+/// Puts the finger down, or moves it when it is down already.
+void touch(glm::vec2 position);
+void release();
+/// Lifts the finger without it counting as a click, and lets go of all keys.
+void cancel();
+void key(Key key, bool down);
+void text(std::string_view utf8);
+
+}  // namespace feed
+}  // namespace platform::input

@@ -1,0 +1,49 @@
+/// The preference store: every saved value, by key.
+///
+/// Values live in memory, so reads and writes are cheap. The app commits the writes of each step to one SQLite file in
+/// one transaction. While no file is open the store works in memory alone.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform::prefs {
+
+/// A key that is absent, or holds a value of another type, reads as the fallback.
+int get_int(std::string_view key, int fallback = 0);  ///< Saturates a value that needs more than 32 bits.
+std::int64_t get_int64(std::string_view key, std::int64_t fallback = 0);
+float get_float(std::string_view key, float fallback = 0);
+std::string get_string(std::string_view key, std::string_view fallback = {});
+
+void set_int(std::string_view key, std::int64_t value);
+void set_float(std::string_view key, float value);
+void set_string(std::string_view key, std::string_view value);
+
+bool has(std::string_view key);
+void remove(std::string_view key);
+void remove_all();
+
+using Value = std::variant<std::int64_t, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+const Values& all();
+
+// The rest is for the app. Game code never has to save: a commit in mid-step would split the step's writes.
+
+/// Loads the store in `folder`. A damaged file is set aside and the last good copy takes over.
+/// Throws when the folder cannot be used, or when another process has it open.
+void open(const std::string& folder);
+
+/// Writes all changes since the last commit, or none. A failure is logged, and the next commit tries them again.
+bool commit();
+
+/// Refreshes the last good copy, as opening and closing do.
+void back_up();
+
+/// Commits, releases the folder and forgets all values.
+void close();
+
+}  // namespace platform::prefs
