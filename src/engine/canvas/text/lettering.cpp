@@ -46,7 +46,7 @@ void paint_coat(Painter& painter, Paint paint, const TextLayout& layout, const C
         const bool marked = coat.takes_markup && placed.color;
         const Color color = marked ? placed.color->with_alpha(placed.color->a * coat.color.a) : coat.color;
         const Vec2 inset = trim / (glyph.max - glyph.min);
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             const Vec2 share = glm::mix(inset, 1.0f - inset, corner);
             const Vec2 position = coat.origin + placed.position + glm::mix(glyph.min, glyph.max, share) * layout.size;
             corners.push_back({Vec3(position, 0), glm::mix(glyph.uv_min, glyph.uv_max, share), color});
