@@ -1,7 +1,7 @@
-/// What every game header starts from: the engine's names are the game's names.
+/// What every game header starts from: objects, components, routines and handles, with the engine's names at hand.
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/scene/object.h"
 #include "platform/log.h"
 
 namespace game {
