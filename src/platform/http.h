@@ -25,8 +25,8 @@ struct Options {
     std::uint64_t max_body_bytes = 256 << 20;  ///< Bounds only a body that is kept in memory.
 };
 
-/// One request, sent on construction and aborted on destruction. Certificates and host names are always verified, and
-/// a redirect can never lead to a local file. Its callbacks may abort it but not destroy it.
+/// One request, sent by the next poll and aborted on destruction. Certificates and host names are always verified, and
+/// a redirect can never lead to a local file.
 class Request {
 public:
     explicit Request(std::string url, Options options = {});

@@ -1,0 +1,274 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace platform::http {
+namespace {
+
+constexpr int first_error_status = 400;
+constexpr long most_redirects = 10;
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string lower_case(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return result;
+}
+
+/// All unfinished transfers.
+struct Pool {
+    CURLM* multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+    std::vector<Request::Transfer*> transfers;
+    bool polling = false;  ///< Inside its callbacks the library forbids adding and removing transfers.
+};
+
+// Never destroyed: static objects may own requests.
+Pool& pool() {
+    static auto* instance = new Pool;
+    return *instance;
+}
+
+}  // namespace
+
+struct Request::Transfer {
+    std::string url;
+    Options options;
+    CURL* handle = nullptr;
+    char fault[CURL_ERROR_SIZE] = "";
+
+    bool started = false, done = false;
+    int status = 0;
+    std::string status_line, error, body;
+    std::map<std::string, std::string> headers;  ///< By lower-case name.
+    std::optional<std::uint64_t> length;
+    std::uint64_t received = 0;
+
+    /// Hands the request to the library. Left to the next poll, so that a callback may make new requests.
+    void send() {
+        handle = curl_easy_init();
+        if (!handle) return fail("Cannot create a request");
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, fault);
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, ("Skerry/" + device::app_version()).c_str());
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_block);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        if (options.range_from)
+            curl_easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
+        set_limits();
+        if (curl_multi_add_handle(pool().multi, handle) != CURLM_OK) fail("Cannot send a request");
+    }
+
+    void set_limits() {
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, most_redirects);
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, has_scheme("https:") ? "https" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{options.connect_seconds});
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{options.stall_seconds});
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    }
+
+    bool has_scheme(std::string_view scheme) const { return lower_case(url).starts_with(scheme); }
+
+    void take_header(std::string_view line) {
+        if (line.starts_with("HTTP/")) {  // Each redirect begins a new answer.
+            long code = 0;
+            curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+            status = static_cast<int>(code);
+            status_line = line;
+            headers.clear();
+        } else if (const auto colon = line.find(':'); colon != line.npos) {
+            headers[lower_case(line.substr(0, colon))] = trimmed(line.substr(colon + 1));
+        }
+    }
+
+    void start_body() {
+        if (std::exchange(started, true)) return;
+        if (has_scheme("file:")) status = options.range_from.value_or(0) > 0 ? 206 : 200;
+        curl_off_t announced = -1;
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced >= 0) length = announced;
+        if (status < first_error_status && options.on_start) options.on_start(status, length);
+    }
+
+    void take_block(std::string_view block) {
+        start_body();
+        if (done || status >= first_error_status) return;
+        received += block.size();
+        if (options.on_data) {
+            if (!options.on_data(block)) fail("The receiver refused the data");
+        } else if (received > options.max_body_bytes) {
+            fail("The answer is too large");
+        } else {
+            body += block;
+        }
+    }
+
+    void finish(CURLcode result) {
+        if (status >= first_error_status) return fail(status_line);
+        if (result != CURLE_OK) return fail(fault[0] ? fault : curl_easy_strerror(result));
+        guarded([&] { start_body(); });  // An empty body brings no block.
+        done = true;
+    }
+
+    void fail(std::string reason) {
+        if (!std::exchange(done, true)) error = std::move(reason);
+    }
+
+    /// An exception must not unwind through the library.
+    template <class Action>
+    void guarded(Action action) {
+        try {
+            if (!done) action();
+        } catch (const std::exception& failure) {
+            fail(failure.what());
+        }
+    }
+
+    void release() {
+        if (handle) {
+            curl_multi_remove_handle(pool().multi, handle);
+            curl_easy_cleanup(std::exchange(handle, nullptr));
+        }
+        std::erase(pool().transfers, this);
+    }
+
+    static std::size_t on_header(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+        self->guarded([&] { self->take_header(trimmed({bytes, count})); });
+        return self->done ? 0 : count;
+    }
+
+    static std::size_t on_block(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+        self->guarded([&] { self->take_block({bytes, count}); });
+        return self->done ? 0 : count;
+    }
+};
+
+namespace {
+
+/// Transfers whose requests were destroyed during a poll.
+std::vector<std::unique_ptr<Request::Transfer>> abandoned;
+
+void collect_results() {
+    int remaining = 0;
+    while (const CURLMsg* message = curl_multi_info_read(pool().multi, &remaining)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Request::Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->finish(message->data.result);
+    }
+}
+
+void advance(int wait_milliseconds) {
+    int running = 0;
+    curl_multi_perform(pool().multi, &running);
+    if (running > 0 && wait_milliseconds > 0) {
+        curl_multi_poll(pool().multi, nullptr, 0, wait_milliseconds, nullptr);
+        curl_multi_perform(pool().multi, &running);
+    }
+}
+
+}  // namespace
+
+Request::Request(std::string url, Options options) : transfer_(new Transfer{std::move(url), std::move(options)}) {
+    pool().transfers.push_back(transfer_.get());
+}
+
+Request::~Request() {
+    abort();
+    if (pool().polling) abandoned.push_back(std::move(transfer_));
+}
+
+void Request::abort() {
+    transfer_->fail("Request aborted");
+    if (!pool().polling) transfer_->release();
+}
+
+const std::string& Request::url() const {
+    return transfer_->url;
+}
+
+bool Request::done() const {
+    return transfer_->done;
+}
+
+const std::string& Request::error() const {
+    return transfer_->error;
+}
+
+int Request::status() const {
+    return transfer_->status;
+}
+
+std::optional<std::string> Request::header(std::string_view name) const {
+    const auto found = transfer_->headers.find(lower_case(name));
+    if (found == transfer_->headers.end()) return std::nullopt;
+    return found->second;
+}
+
+const std::string& Request::body() const {
+    return transfer_->body;
+}
+
+std::uint64_t Request::received_bytes() const {
+    return transfer_->received;
+}
+
+float Request::progress() const {
+    if (succeeded()) return 1;
+    const std::uint64_t length = transfer_->length.value_or(0);
+    return length == 0 ? 0 : std::min(1.0f, static_cast<float>(transfer_->received) / static_cast<float>(length));
+}
+
+void poll(int wait_milliseconds) {
+    if (pool().transfers.empty() || pool().polling) return;
+    for (Request::Transfer* transfer : pool().transfers) {
+        if (!transfer->handle && !transfer->done) transfer->send();
+    }
+
+    pool().polling = true;
+    advance(wait_milliseconds);
+    collect_results();
+    pool().polling = false;
+
+    for (Request::Transfer* transfer : std::vector(pool().transfers)) {
+        if (transfer->done) transfer->release();
+    }
+    abandoned.clear();
+}
+
+std::string file_url(const std::string& path) {
+    return "file://" + escape_path(std::filesystem::absolute(path).string());
+}
+
+std::string escape_path(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~/").find(c) != path.npos;
+        escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+}  // namespace platform::http

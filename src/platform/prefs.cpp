@@ -1,0 +1,129 @@
+#include "platform/prefs.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/log.h"
+#include "platform/prefs_file.h"
+
+namespace platform::prefs {
+namespace {
+
+struct Store {
+    Values values;
+    Keys changed;  ///< Written or removed since the last commit that succeeded.
+    std::unique_ptr<File> file;
+    bool failing = false;  ///< A full disk is reported once, not sixty times a second.
+};
+
+// Never destroyed: static objects may read values while the process ends.
+Store& store() {
+    static auto* instance = new Store;
+    return *instance;
+}
+
+template <class T>
+const T* find(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void set(std::string_view key, Value value) {
+    const auto found = store().values.find(key);
+    if (found != store().values.end() && found->second == value) return;
+    store().values.insert_or_assign(std::string(key), std::move(value));
+    store().changed.emplace(key);
+}
+
+}  // namespace
+
+int get_int(std::string_view key, int fallback) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(get_int64(key, fallback), Limits::min(), Limits::max()));
+}
+
+std::int64_t get_int64(std::string_view key, std::int64_t fallback) {
+    const auto* value = find<std::int64_t>(key);
+    return value ? *value : fallback;
+}
+
+float get_float(std::string_view key, float fallback) {
+    const auto* value = find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string get_string(std::string_view key, std::string_view fallback) {
+    const auto* value = find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void set_int(std::string_view key, std::int64_t value) {
+    set(key, value);
+}
+
+void set_float(std::string_view key, float value) {
+    set(key, value);
+}
+
+void set_string(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+bool has(std::string_view key) {
+    return store().values.contains(key);
+}
+
+void remove(std::string_view key) {
+    const auto found = store().values.find(key);
+    if (found == store().values.end()) return;
+    store().changed.insert(found->first);
+    store().values.erase(found);
+}
+
+void remove_all() {
+    for (const auto& entry : store().values) store().changed.insert(entry.first);
+    store().values.clear();
+}
+
+const Values& all() {
+    return store().values;
+}
+
+void open(const std::string& folder) {
+    close();
+    auto file = std::make_unique<File>(folder);
+    store().values = file->load();
+    store().file = std::move(file);
+    back_up();
+}
+
+bool commit() {
+    Store& self = store();
+    if (self.changed.empty()) return true;
+    try {
+        if (self.file) self.file->write(self.changed, self.values);
+    } catch (const std::exception& failure) {
+        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+        return false;
+    }
+    self.changed.clear();
+    if (std::exchange(self.failing, false)) log::info("Saving works again");
+    return true;
+}
+
+void back_up() {
+    if (!store().file) return;
+    try {
+        store().file->write_copy(store().values);
+    } catch (const std::exception& failure) {
+        log::warning("The spare copy of the saved game was not refreshed: {}", failure.what());
+    }
+}
+
+void close() {
+    commit();
+    back_up();
+    store() = {};
+}
+
+}  // namespace platform::prefs

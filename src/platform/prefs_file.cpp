@@ -1,0 +1,245 @@
+#include "platform/prefs_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <limits>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace platform::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file's contents are wrong, as opposed to the disk being full or forbidden.
+struct Damaged : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+struct Close {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+};
+
+std::string text_column(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Value value_column(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores a NaN as NULL.
+        default: return text_column(row, column);
+    }
+}
+
+int bind_text(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int bind_value(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
+    if (const auto* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *real);
+    return bind_text(statement, index, std::get<std::string>(value));
+}
+
+}  // namespace
+
+/// The system drops the lock with the process, however that ends.
+class File::Lock {
+public:
+    explicit Lock(const files::Path& folder)
+        : descriptor_(::open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+        const int reason = errno;
+        if (descriptor_ >= 0) ::close(descriptor_);
+        if (reason == EWOULDBLOCK) {
+            throw std::runtime_error("another copy of the game is already running on " + folder.string());
+        }
+        throw std::system_error(reason, std::generic_category(), "cannot use the data folder " + folder.string());
+    }
+    ~Lock() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+class File::Database {
+public:
+    explicit Database(const std::string& name) : name_(name) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(name.c_str(), &opened);
+        connection_.reset(opened);
+        check(result);
+    }
+
+    static std::string image_of(const Values& values) {
+        Database memory(":memory:");
+        memory.run("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Keys keys;
+        for (const auto& entry : values) keys.insert(entry.first);
+        memory.write(keys, values);
+
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(memory.connection_.get(), "main", &size, 0);
+        if (!bytes) throw std::bad_alloc();
+        std::string image(reinterpret_cast<const char*>(bytes), size);
+        sqlite3_free(bytes);
+        return image;
+    }
+
+    Values read_checked() {
+        // Closing must leave a damaged file just as it was found.
+        keep_log_on_close(true);
+        if (first_text("PRAGMA integrity_check(1)") != "ok") {
+            throw Damaged(name_ + ": it fails its check");
+        }
+        if (first_text("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')") != "2") {
+            throw Damaged(name_ + ": it holds no saved values");
+        }
+        Values values;
+        const Statement rows = prepare("SELECT key, value FROM prefs");
+        while (step(rows)) values[text_column(rows.get(), 0)] = value_column(rows.get(), 1);
+        keep_log_on_close(false);
+        return values;
+    }
+
+    /// A commit then appends to a log and need not wait for the disk, so it fits in a frame.
+    void use_write_ahead_log() { run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"); }
+
+    void write(const Keys& keys, const Values& values) {
+        run("BEGIN IMMEDIATE");
+        try {
+            write_rows(keys, values);
+            run("COMMIT");
+        } catch (...) {
+            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    void write_rows(const Keys& keys, const Values& values) {
+        const Statement store = prepare("INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        const Statement erase = prepare("DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            const Statement& statement = found == values.end() ? erase : store;
+            check(bind_text(statement.get(), 1, key));
+            if (found != values.end()) check(bind_value(statement.get(), 2, found->second));
+            step(statement);
+            sqlite3_reset(statement.get());
+        }
+    }
+
+    void keep_log_on_close(bool keep) {
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+    }
+
+    void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    /// Whether there is a row to read.
+    bool step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string first_text(const char* sql) {
+        const Statement statement = prepare(sql);
+        return step(statement) ? text_column(statement.get(), 0) : std::string();
+    }
+
+    void check(int result) const {
+        if (result == SQLITE_OK) return;
+        const std::string message = fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get()));
+        // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+        throw std::runtime_error(message);
+    }
+
+    std::string name_;
+    std::unique_ptr<sqlite3, Close> connection_;
+};
+
+File::File(const files::Path& folder)
+    : path_(folder / "prefs.db"), copy_path_(folder / "prefs.good.db"), lock_(std::make_unique<Lock>(folder)) {}
+
+File::~File() = default;
+
+Values File::load() {
+    Values values;
+    if (fs::exists(path_) && try_load(values)) return values;
+
+    // Also when the database is missing: a log left behind would be replayed onto the wrong file.
+    set_aside();
+    if (const auto copy = files::read(copy_path_)) {
+        log::warning("Going on from the last good copy of the saved game");
+        files::write(path_, *copy);
+        if (try_load(values)) return values;
+        set_aside();
+    }
+    files::write(path_, Database::image_of({}));
+    if (!try_load(values)) throw std::runtime_error("cannot create " + path_.string());
+    return values;
+}
+
+bool File::try_load(Values& values) {
+    // SQLite would take an empty file for a new database and delete its log.
+    if (fs::is_empty(path_)) return false;
+    try {
+        auto database = std::make_unique<Database>(path_.string());
+        Values read = database->read_checked();
+        database->use_write_ahead_log();
+        database_ = std::move(database);
+        values = std::move(read);
+        return true;
+    } catch (const Damaged& damage) {
+        log::warning("The saved game is damaged: {}", damage.what());
+        return false;
+    }
+}
+
+void File::set_aside() const {
+    constexpr const char* endings[] = {"-wal", "-shm", "-journal", ""};
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(endings, [&](const char* ending) { return fs::exists(name + ending); });
+    };
+    if (!taken(path_.string())) return;
+
+    std::string name;
+    for (int number = 1; name.empty() || taken(name); ++number) {
+        name = (path_.parent_path() / fmt::format("prefs.damaged-{}.db", number)).string();
+    }
+    for (const char* ending : endings) {
+        if (fs::exists(path_.string() + ending)) fs::rename(path_.string() + ending, name + ending);
+    }
+    log::warning("{} was set aside as {}", path_.string(), name);
+}
+
+void File::write(const Keys& keys, const Values& values) {
+    database_->write(keys, values);
+}
+
+void File::write_copy(const Values& values) const {
+    const std::string image = Database::image_of(values);
+    if (files::read(copy_path_) != image) files::write(copy_path_, image);
+}
+
+}  // namespace platform::prefs
