@@ -1,0 +1,9 @@
+-- The land and plants of the third world.
+local c, nature = require "kit/palette", require "kit/shapes/nature"
+local theme = c.snow
+
+return nature.theme(theme, {
+  nature.pine(theme.leaf, theme.bright, theme.cap),
+  nature.round_tree("#5FA6DE", "#F0FAFF"),
+  nature.snowman(),
+})
