@@ -1,0 +1,60 @@
+/// The small saved values outside the account: language, first-run flags, ad counters and the cohort.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/data/Account.h"
+
+namespace game {
+
+class DataManager {
+public:
+    /// Null until `InitAllData`.
+    static inline std::unique_ptr<Account> mAccount;
+    /// When set before the tables load, the cheat panel opens and the game waits.
+    static inline bool isLoadingDebug = false;
+
+    static void InitAllData();
+
+    /// The cohort of this install, to compare with the names in `Const`.
+    static std::string OtherChannel();
+    /// The saved language, else the device's if we have it, else "English".
+    static std::string Language();
+    /// The device's country, or "Error".
+    static std::string GetISOCountryCode();
+    /// False for the whole first run of an install, true in every later one.
+    static bool IsNoFirstGame();
+
+    static bool IsFirstStart();
+    static void SetIsFirstStart(bool value);
+    static bool IsFirstUnloadRoad();  ///< No road has been bought yet.
+    static void SetIsFirstUnloadRoad(bool value);
+    static bool IsFirstInGameWnd();
+    static void SetIsFirstInGameWnd(bool value);
+    static float TotalPayNum();
+    static void SetTotalPayNum(float value);
+    static int LastPlaySongId();
+    static void SetLastPlaySongId(int value);
+
+    // Ads.
+    static bool IsFirstPlayInst();  ///< The first interstitial is still to come.
+    static void SetIsFirstPlayInst(bool value);
+    static int EventFirstShowAdiSuccess();  ///< 1 once the first interstitial has been reported.
+    static void SetEventFirstShowAdiSuccess(int value);
+    static int EventFirstShowAdvSuccess();  ///< 1 once the first rewarded ad has been reported.
+    static void SetEventFirstShowAdvSuccess(int value);
+    static int InterAdOpenCount();
+    static void SetInterAdOpenCount(int value);
+    static int RewardAdOpenCount();
+    static void SetRewardAdOpenCount(int value);
+    static int IsVIP();
+    static void SetIsVIP(int value);
+    static int hasRemoveAds();  ///< Always 1 for a VIP.
+    static void SetHasRemoveAds(int value);
+
+private:
+    static inline int mIsFirst = -1;  ///< The answer of `IsNoFirstGame` for this run; -1 until it is asked.
+};
+
+}  // namespace game

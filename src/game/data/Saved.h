@@ -1,0 +1,38 @@
+/// The one way in which the game reads and writes a saved value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/base/amount.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+/// A key of the preference store with its default. It keeps no copy of the value, so make one wherever it is needed:
+/// `SavedInt("Buildings_Fight").Set(1)`. A stored value that cannot be read is logged and gives the default.
+template <class T>
+class Saved {
+public:
+    explicit Saved(std::string key, T fallback = T()) : key_(std::move(key)), fallback_(std::move(fallback)) {}
+
+    T Get() const;
+    void Set(const T& value) const;
+    bool Exists() const;
+    void Delete() const;
+    const std::string& Key() const { return key_; }
+
+private:
+    std::string key_;
+    T fallback_;
+};
+
+using SavedInt = Saved<int>;
+using SavedFlag = Saved<bool>;  ///< The integer 1 or 0; only 1 reads as true.
+using SavedFloat = Saved<float>;
+using SavedText = Saved<std::string>;
+using SavedAmount = Saved<Amount>;      ///< As decimal text.
+using SavedTime = Saved<std::int64_t>;  ///< Unix seconds, or any other count of time, as decimal text.
+
+}  // namespace game
