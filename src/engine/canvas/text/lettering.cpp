@@ -1,7 +1,8 @@
 #include "engine/canvas/text/lettering.h"
 
+#include "engine/assets/fields.h"
+#include "engine/canvas/brush.h"
 #include "engine/canvas/text/glyph_atlas.h"
-#include "engine/render/painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,15 @@ struct Coat {
     bool takes_markup;
 };
 
-void paint_coat(Painter& painter, Paint paint, const TextLayout& layout, const Coat& coat) {
+void paint_coat(Brush& brush, const TextLayout& layout, const Coat& coat) {
+    Paint& paint = brush.paint;
     paint.edge = 0.5f - coat.grow / field_ems;
     // The part of each picture's margin that stays clear is not drawn.
     const float trim = std::max(0.0f, (paint.edge - 0.5f / paint.sharpness) * field_ems);
 
     static std::vector<PaintVertex> corners;
     const auto flush = [&] {
-        if (!corners.empty()) painter.quads(paint, corners);
+        brush.quads(corners);
         corners.clear();
     };
     for (const PlacedGlyph& placed : layout.glyphs) {
@@ -57,6 +59,12 @@ void paint_coat(Painter& painter, Paint paint, const TextLayout& layout, const C
 
 }  // namespace
 
+void Outline::describe(Fields& fields) {
+    fields("width", width);
+    fields("color", color);
+    fields("drop", drop);
+}
+
 const TextLayout& Lettering::layout(const std::string& text, const TextFormat& format) const {
     if (text != text_ || format != format_ || language_ != text_language()) {
         layout_ = lay_out_text(text, format);
@@ -67,20 +75,18 @@ const TextLayout& Lettering::layout(const std::string& text, const TextFormat& f
     return layout_;
 }
 
-void Lettering::paint(Painter& painter, Paint paint, Vec2 origin, const Ink& ink) const {
+void Lettering::paint(Brush brush, Vec2 origin, Color color, const Outline& outline) const {
     if (layout_.glyphs.empty()) return;
-    const float unit = length(Vec3(paint.transform[1])) * painter.pixels_per_unit(Vec3(paint.transform[3]));
-    paint.sharpness = sharpness_at(layout_.size * unit);
+    brush.paint.sharpness = sharpness_at(layout_.size * brush.pixels_per_unit());
 
-    if (ink.outline > 0) {
-        const float grow = std::min(ink.outline, max_outline);
+    if (outline.width > 0) {
+        const float grow = std::min(outline.width, max_outline);
         // The outline shows through a fading face, so it fades sooner.
-        const Color color = ink.outline_color.with_alpha(ink.outline_color.a * ink.color.a * ink.color.a);
-        if (ink.drop != 0)
-            paint_coat(painter, paint, layout_, {origin - Vec2(0, ink.drop * layout_.size), grow, color});
-        paint_coat(painter, paint, layout_, {origin, grow, color});
+        const Color rim = outline.color.with_alpha(outline.color.a * color.a * color.a * brush.opacity);
+        if (outline.drop != 0) paint_coat(brush, layout_, {origin - Vec2(0, outline.drop * layout_.size), grow, rim});
+        paint_coat(brush, layout_, {origin, grow, rim});
     }
-    paint_coat(painter, paint, layout_, {origin, 0, ink.color, true});
+    paint_coat(brush, layout_, {origin, 0, color, true});
 }
 
 }  // namespace engine

@@ -5,21 +5,22 @@
 
 namespace engine {
 
-class Painter;
-struct Paint;
+class Fields;
+struct Brush;
 
-struct Ink {
-    Color color;
-    float outline = 0;  ///< In ems, up to 0.15.
-    Color outline_color{0, 0, 0, 1};
+struct Outline {
+    float width = 0;  ///< In ems, up to 0.15.
+    Color color{0, 0, 0, 1};
     float drop = 0;  ///< Ems by which a second outline hangs below, like a shadow.
+
+    void describe(Fields& fields);
 };
 
 class Lettering {
 public:
     const TextLayout& layout(const std::string& text, const TextFormat& format) const;
     /// Draws what `layout` last returned, with its bottom left corner at `origin`.
-    void paint(Painter& painter, Paint paint, Vec2 origin, const Ink& ink) const;
+    void paint(Brush brush, Vec2 origin, Color color, const Outline& outline) const;
 
 private:
     mutable std::string text_, language_;
