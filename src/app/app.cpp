@@ -1,0 +1,90 @@
+#include "app/app.h"
+
+#include <random>
+
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr const char* first_scene = "Start";
+constexpr int back_up_interval_steps = 5 * 60 * engine::steps_per_second;
+
+/// Simulated steps take almost no time, so without a wait every time-out would beat the network.
+constexpr int simulated_network_wait_ms = 1000 / engine::steps_per_second;
+
+static_assert(clock::steps_per_second == engine::steps_per_second);
+
+}  // namespace
+
+App::App(const files::Path& data_folder, std::optional<Simulation> simulation) : simulated_(simulation.has_value()) {
+    files::set_data_folder(data_folder);
+    settings::load();
+    prefs::open(files::data_folder());
+    if (simulation) {
+        random::seed(simulation->seed);
+        clock::set(simulation->start_time);
+    } else {
+        random::seed(std::random_device()());
+        device::detect();
+    }
+}
+
+App::~App() {
+    engine::shut_down();
+    prefs::close();
+    input::reset();
+    clock::reset();
+}
+
+void App::boot() {
+    if (std::exchange(booted_, true)) throw std::logic_error("the app has already been booted");
+    engine::scenes::load(first_scene);
+    engine::step();  // Loads are carried out at the end of a step.
+    prefs::commit();
+}
+
+void App::step() {
+    input::begin_step();
+    http::poll(simulated_ ? simulated_network_wait_ms : 0);
+    clock::tick();
+    engine::step();
+    prefs::commit();
+    if (++steps_since_back_up_ >= back_up_interval_steps) {
+        steps_since_back_up_ = 0;
+        prefs::back_up();
+    }
+}
+
+void App::set_foreground(bool foreground) {
+    if (std::exchange(foreground_, foreground) == foreground) return;
+    if (foreground) {
+        if (!simulated_) device::detect();  // The network or the time zone may have changed meanwhile.
+        engine::set_paused(false);
+        engine::set_focused(true);
+    } else {
+        input::feed::cancel();
+        engine::set_focused(false);
+        engine::set_paused(true);
+    }
+    prefs::commit();
+    if (!foreground) prefs::back_up();
+}
+
+void App::spend_away(double seconds) {
+    set_foreground(false);
+    clock::set(clock::now() + seconds);
+    set_foreground(true);
+}
+
+}  // namespace app

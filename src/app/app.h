@@ -1,0 +1,47 @@
+/// One run of the app, with no window: the same for the game, the driver and the tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/files.h"
+
+namespace app {
+
+/// Makes a run repeatable: the device keeps its default facts, and only steps move the clock.
+struct Simulation {
+    std::uint64_t seed = 1;
+    double start_time = 1'700'000'000;  ///< Seconds since 1970.
+};
+
+class App {
+public:
+    /// Opens the settings and the preference store. Throws a message fit for the player when it cannot.
+    explicit App(const platform::files::Path& data_folder, std::optional<Simulation> simulation = {});
+    /// Runs the quit handlers, destroys the scenes and then the singletons, and closes the store.
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Loads the first scene.
+    void boot();
+    bool booted() const { return booted_; }
+
+    /// A sixtieth of a second: input, requests, the engine's step, and one save transaction.
+    void step();
+
+    /// In the background the app has lost focus and is paused; the system may end it there without warning.
+    void set_foreground(bool foreground);
+    bool in_foreground() const { return foreground_; }
+
+    /// In a simulation: goes to the background and comes back this much later.
+    void spend_away(double seconds);
+
+private:
+    bool simulated_;
+    bool booted_ = false;
+    bool foreground_ = true;
+    int steps_since_back_up_ = 0;
+};
+
+}  // namespace app
