@@ -167,7 +167,4 @@ function kit.model(call)
   return model
 end
 
--- What a file returns to hold several models: the entry "tree" of models/meadow.lua is "models/meadow/tree".
-function kit.set(models) return { models = models } end
-
 return kit

@@ -1,5 +1,5 @@
 -- Twenty suits for the rig's "Armour" mount: five materials, each gaining a helmet, a crest and a cape in turn.
-local m, c, f = require "kit/model", require "kit/palette", require "kit/shapes/figure"
+local m, c, f = import "kit/model", import "kit/palette", import "kit/shapes/figure"
 local group, box, extrude = m.group, m.box, m.extrude
 
 local function plume(color)
@@ -44,4 +44,4 @@ local set = {}
 for tier, look in ipairs(MATERIALS) do
   for style = 1, 4 do set["suit" .. (tier - 1) * 4 + style] = suit(look, style, tier) end
 end
-return m.set(set)
+return set

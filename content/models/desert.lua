@@ -1,5 +1,5 @@
 -- The land and plants of the second world.
-local c, nature = require "kit/palette", require "kit/shapes/nature"
+local c, nature = import "kit/palette", import "kit/shapes/nature"
 local theme = c.desert
 
 return nature.theme(theme, {

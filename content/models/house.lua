@@ -1,5 +1,5 @@
 -- The main house, from a thatched hut to a small castle.
-local m, c, b = require "kit/model", require "kit/palette", require "kit/shapes/building"
+local m, c, b = import "kit/model", import "kit/palette", import "kit/shapes/building"
 local box, hall, door, window = m.box, b.hall, b.door, b.window
 
 local function flower_box(x, y, z)
@@ -48,7 +48,7 @@ local function castle(roof, wall)
   }
 end
 
-return m.set {
+return {
   look1 = m.model {
     hall { size = { 2, 1.25, 1.8 }, rise = 1, roof = c.straw, wall = c.plank },
     door({ -0.35, 0, -0.9 }, c.red), window({ 0.5, 0.8, -0.9 }, 0.36), b.chimney({ 0.55, 1.6, 0.35 }, 0.85),

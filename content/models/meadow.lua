@@ -1,5 +1,5 @@
 -- The land and plants of the first world.
-local c, nature = require "kit/palette", require "kit/shapes/nature"
+local c, nature = import "kit/palette", import "kit/shapes/nature"
 local theme = c.meadow
 
 return nature.theme(theme, {

@@ -1,5 +1,5 @@
 -- What comes out of the lairs. The rig's scale makes the brute and the boss big.
-local m, c, f = require "kit/model", require "kit/palette", require "kit/shapes/figure"
+local m, c, f = import "kit/model", import "kit/palette", import "kit/shapes/figure"
 local group, box, beam, mark = m.group, m.box, m.beam, f.mark
 local set = {}
 
@@ -50,4 +50,4 @@ set.slime = group {
 }
 set.slime_body = f.worn(set.slime)
 
-return m.set(set)
+return set

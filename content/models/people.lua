@@ -1,5 +1,5 @@
 -- The player and the islands' folk.
-local m, c, f = require "kit/model", require "kit/palette", require "kit/shapes/figure"
+local m, c, f = import "kit/model", import "kit/palette", import "kit/shapes/figure"
 local box, ball, prism, hair, hat = m.box, m.ball, m.prism, f.hair, f.hat
 local set = {}
 
@@ -69,4 +69,4 @@ f.add(set, "bowman", { shirt = c.blue, sleeves = c.white, trousers = c.timber, e
   m.beam { { 0.3, 1.5, 0 }, { 0.52, 1.95, 0.25 }, 0.09, c.white, upper = 0 },
 } })
 
-return m.set(set)
+return set

@@ -1,5 +1,5 @@
 -- The three pets, each in one piece and facing +z.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local group, box, ball, beam, patch = m.group, m.box, m.ball, m.beam, m.patch
 
 local function pet(fur, belly, extras)
@@ -17,7 +17,7 @@ end
 
 local FOX, DRAGON = "#FF8A3D", "#3FCFAE"
 
-return m.set {
+return {
   dog = pet("#E8B66B", c.bone, {
     box { 0.11, 0.34, 0.22, c.timber, taper = { 1, 0.7 }, at = { 0.36, 0.44, -0.18 }, turn = { 0, 0, 18 }, mirror = "x" },
     box { 0.46, 0.3, 0.08, c.red, at = { 0, 0.2, 0.06 } },

@@ -1,5 +1,5 @@
 -- The rocks of every grade: whole, pile by pile, and as the chunk that flies out of them.
-local m, c, rock = require "kit/model", require "kit/palette", require "kit/shapes/rock"
+local m, c, rock = import "kit/model", import "kit/palette", import "kit/shapes/rock"
 local set = {}
 
 local function add(name, look, richness)
@@ -12,4 +12,4 @@ for grade, look in ipairs(c.grades) do add("grade" .. grade, look, (grade - 1) /
 add("golden", { stone = "#F7B21E", crystal = "#FFF07A" }, 0.7)
 add("rare", { stone = "#5B4494", crystal = "#F25CFF" }, 1.4)
 
-return m.set(set)
+return set

@@ -1,5 +1,5 @@
 -- Everything held in a hand. The grip is at the origin, the shaft runs along +y and the blow lands toward +z.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local group, box, ball, prism, extrude, beam = m.group, m.box, m.ball, m.prism, m.extrude, m.beam
 local set = {}
 
@@ -73,4 +73,4 @@ set.arrow = group {
   beam { { 0, 0, -0.44 }, { 0, 0, -0.16 }, 0.1, c.red, upper = 0, sides = 3 },
 }
 
-return m.set(set)
+return set

@@ -1,5 +1,5 @@
 -- Roofs, walls and the odds and ends that stand around buildings. Things for a wall face the camera.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local group, box, prism, lathe, beam, extrude, patch = m.group, m.box, m.prism, m.lathe, m.beam, m.extrude, m.patch
 local building = {}
 

@@ -1,5 +1,5 @@
 -- The bodies of people and monsters. They are drawn facing the camera, feet on the ground, and cut into the rig's parts.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local group, box, patch, lathe = m.group, m.box, m.patch, m.lathe
 
 -- The rig's joints, from the ground, and the front of the face.

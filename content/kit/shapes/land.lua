@@ -1,5 +1,5 @@
 -- The slabs that islands are made of. The ground is at the origin's height and the sea about 0.9 below it.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local land = { size = 5.98 }
 
 local HALF, CELLS = land.size / 2, 4

@@ -1,5 +1,5 @@
 -- Plants and small things that dress the land, and the full set of models that each world's theme has.
-local m, c, land = require "kit/model", require "kit/palette", require "kit/shapes/land"
+local m, c, land = import "kit/model", import "kit/palette", import "kit/shapes/land"
 local group, ball, lathe, beam, put = m.group, m.ball, m.lathe, m.beam, m.put
 local nature = {}
 
@@ -150,7 +150,7 @@ function nature.theme(theme, trees)
   set.pebbles = group { nature.stone(theme, 0.24, 1), put(nature.stone(theme, 0.15, 2), 0.38, -0.1), put(nature.stone(theme, 0.11, 3), 0.1, -0.36) }
   set.boulder = m.model { nature.stone(theme, 0.8, 4), put(nature.stone(theme, 0.42, 5), 0.75, -0.4) }
   set.mushrooms = group { nature.mushroom(), put(nature.mushroom(), 0.28, -0.12, 30, 0.7) }
-  return m.set(set)
+  return set
 end
 
 return nature

@@ -1,5 +1,5 @@
 -- Boulders and crystals, and the five piles that make a rock.
-local m, c = require "kit/model", require "kit/palette"
+local m, c = import "kit/model", import "kit/palette"
 local rock = {}
 
 -- Where each pile stands in a whole rock. The last is the big one in the middle, so it is best mined last.

@@ -16,6 +16,8 @@ struct Face {
     /// Its place around a lathe, for stripes.
     int side = 0;
     Color color;
+    /// How far its brightness may stray from that of its neighbours.
+    float variation = 0;
     /// Left out of the baked shading: lamps, flames, eyes.
     bool glows = false;
 

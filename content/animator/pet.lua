@@ -1,0 +1,2 @@
+-- The pets.
+return import("kit/rig").pet_controller()
