@@ -1,21 +1,12 @@
 #include "engine/animation/curve.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/animation/keys.h"
+#include "engine/assets/fields.h"
 
 namespace engine {
 namespace {
-
-constexpr std::pair<std::string_view, Ease> ease_names[] = {
-    {"linear", Ease::linear},           {"step", Ease::step},
-    {"in_quad", Ease::in_quad},         {"out_quad", Ease::out_quad},
-    {"in_out_quad", Ease::in_out_quad}, {"in_cubic", Ease::in_cubic},
-    {"out_cubic", Ease::out_cubic},     {"in_out_sine", Ease::in_out_sine},
-    {"in_back", Ease::in_back},         {"out_back", Ease::out_back},
-    {"out_bounce", Ease::out_bounce},   {"out_elastic", Ease::out_elastic},
-};
 
 float in_back(float t) {
     constexpr float pull = 1.70158f;  // Swings out by a tenth of the change.
@@ -46,6 +37,7 @@ float eased(Ease ease, float t) {
         case Ease::in_out_quad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::in_cubic: return t * t * t;
         case Ease::out_cubic: return 1 - left * left * left;
+        case Ease::in_out_quart: return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * left * left * left * left;
         case Ease::in_out_sine: return (1 - std::cos(pi * t)) / 2;
         case Ease::in_back: return in_back(t);
         case Ease::out_back: return 1 - in_back(left);
@@ -55,17 +47,35 @@ float eased(Ease ease, float t) {
     return t;
 }
 
-std::optional<Ease> ease_named(std::string_view name) {
-    for (const auto& [known, ease] : ease_names) {
-        if (known == name) return ease;
-    }
-    return std::nullopt;
+std::span<const std::string_view> enum_names(Ease) {
+    static constexpr std::string_view names[] = {"linear", "step", "in_quad", "out_quad", "in_out_quad", "in_cubic", "out_cubic", "in_out_quart", "in_out_sine", "in_back", "out_back", "out_bounce", "out_elastic"};
+    return names;
+}
+
+Curve Curve::from_value(const Value& value) {
+    if (value.is_number()) return constant(read_as<float>(value));
+    return {read_keys<Key>(value, 3, [](float time, std::span<const Value> parts) {
+        return Key{time, read_as<float>(parts[1]), parts.size() > 2 ? read_as<Ease>(parts[2]) : Ease::linear};
+    })};
 }
 
 float Curve::at(float time) const {
     if (keys.empty()) return 0;
     const auto [from, to, share] = span_at(keys, time);
     return from.value + (to.value - from.value) * eased(to.ease, share);
+}
+
+Gradient Gradient::from_value(const Value& value) {
+    Gradient gradient;
+    Fields fields(value);
+    if (const Value* keys = fields.take("colors")) {
+        gradient.colors = read_keys<ColorKey>(*keys, 2, [](float time, auto parts) { return ColorKey{time, read_as<Color>(parts[1])}; });
+    }
+    if (const Value* keys = fields.take("alphas")) {
+        gradient.alphas = read_keys<AlphaKey>(*keys, 2, [](float time, auto parts) { return AlphaKey{time, read_as<float>(parts[1])}; });
+    }
+    fields.finish();
+    return gradient;
 }
 
 Color Gradient::at(float time) const {

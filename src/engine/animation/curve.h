@@ -1,13 +1,15 @@
 /// Values that change along a parameter: eases, float curves and colour gradients.
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
 
 namespace engine {
+
+class Value;
 
 /// How a change is spread over its time.
 enum class Ease {
@@ -18,6 +20,7 @@ enum class Ease {
     in_out_quad,
     in_cubic,
     out_cubic,
+    in_out_quart,
     in_out_sine,
     in_back,   ///< Draws back before it sets off.
     out_back,  ///< Overshoots and settles.
@@ -27,8 +30,8 @@ enum class Ease {
 
 /// The share of the change made at `t`, which is held within 0..1. Exactly 0 at 0 and 1 at 1.
 float eased(Ease ease, float t);
-/// The ease that content names, such as "out_back".
-std::optional<Ease> ease_named(std::string_view name);
+/// What content calls the eases.
+std::span<const std::string_view> enum_names(Ease);
 
 /// A float function given by keys. It is level before the first key and after the last.
 struct Curve {
@@ -40,6 +43,8 @@ struct Curve {
 
     std::vector<Key> keys;  ///< In order of time.
 
+    /// `{{time, value [, ease]}, ...}`, or one number for a constant.
+    static Curve from_value(const Value& value);
     static Curve constant(float value) { return {{{0, value}}}; }
     static Curve line(float at_zero, float at_one) { return {{{0, at_zero}, {1, at_one}}}; }
 
@@ -62,6 +67,8 @@ struct Gradient {
     std::vector<ColorKey> colors;  ///< In order of time.
     std::vector<AlphaKey> alphas;  ///< In order of time.
 
+    /// `{colors = {{time, color}, ...}, alphas = {{time, alpha}, ...}}`
+    static Gradient from_value(const Value& value);
     Color at(float time) const;
 };
 
