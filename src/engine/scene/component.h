@@ -16,7 +16,8 @@ class Fields;
 class Object;
 namespace detail {
 class Lifecycle;
-}
+struct Origin;
+}  // namespace detail
 
 /// Constructors only set plain values: there is no object yet. Work begins in `on_create`.
 class Component : public Tracked {
@@ -75,6 +76,7 @@ protected:
 private:
     friend Object;
     friend detail::Lifecycle;
+    friend detail::Origin;
     enum Wanted : std::uint8_t { updates = 1, fixed_updates = 2, late_updates = 4, trigger_stays = 8 };
 
     // Override these freely. They are private because the empty ones take the component off their list, so that only
@@ -95,10 +97,17 @@ private:
     bool watches_moves_ = false;
 };
 
+namespace detail {
+template <class T>
+bool is_a(const Component* component) {
+    return dynamic_cast<const T*>(component) != nullptr;
+}
+}  // namespace detail
+
 /// A component class as content and tools know it, by name.
 struct ComponentClass {
     std::unique_ptr<Component> (*create)();  ///< Null for an abstract class.
-    bool (*includes)(const Component&);      ///< Whether a component is of this class or a subclass.
+    bool (*includes)(const Component*);      ///< Whether a component is of this class or a subclass.
 
     /// Null for an unknown name.
     static const ComponentClass* find(std::string_view name);
@@ -106,7 +115,7 @@ struct ComponentClass {
 
     template <class T>
     static ComponentClass of() {
-        ComponentClass entry{nullptr, [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; }};
+        ComponentClass entry{nullptr, detail::is_a<T>};
         if constexpr (std::is_default_constructible_v<T>) {
             entry.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }

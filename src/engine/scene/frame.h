@@ -50,7 +50,7 @@ enum class Phase {
     layout,
 };
 
-/// A static one hooks a module into every step. `reset` forgets the module's state at shut-down.
+/// A static one hooks a module into every step. `reset` forgets the module's state at shut-down. Either may be null.
 struct System {
     System(Phase phase, void (*step)(), void (*reset)() = nullptr);
 };

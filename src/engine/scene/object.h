@@ -67,6 +67,8 @@ public:
 
     /// Empty at the top of a scene.
     Ref<Object> parent() const;
+    /// The parent, or at the top the nameless object that holds the whole scene: for searches only.
+    Object* container() const { return parent_; }
     void set_parent(const Ref<Object>& parent, Keep keep = Keep::world);
     /// The top-level object that holds this one.
     Ref<Object> root();

@@ -40,8 +40,13 @@ Wait real_seconds(float duration);
 Wait next_frame();
 /// After this step's late updates.
 Wait end_of_frame();
-/// Tested once a step, from the next step on.
-Wait until(std::function<bool()> condition);
+/// Tested once a step, from the next step on. Capture with `[&]`: the routine's variables outlive the wait.
+template <class Condition>
+Wait until(Condition condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "Capture by reference: g++ 12 destroys the captures of a lambda inside co_await twice.");
+    return {Wait::Kind::condition, 0, condition};
+}
 
 /// A routine that has not been started yet.
 class [[nodiscard]] Routine {

@@ -47,15 +47,15 @@ std::vector<Ref<Object>> find_all_tagged(std::string_view tag);
 
 namespace detail {
 /// The components of all active objects, in creation order.
-std::vector<Component*> active_components(bool (*test)(const Component&));
+std::vector<Component*> active_components(bool (*test)(const Component*));
 }  // namespace detail
 
 /// The components of that class on active objects, in creation order. It walks every scene: not for each step.
 template <class T>
 std::vector<Ref<T>> find_all() {
     std::vector<Ref<T>> matches;
-    const auto test = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
-    for (Component* match : detail::active_components(test)) matches.emplace_back(dynamic_cast<T*>(match), *match);
+    for (Component* match : detail::active_components(detail::is_a<T>))
+        matches.emplace_back(dynamic_cast<T*>(match), *match);
     return matches;
 }
 
