@@ -119,6 +119,10 @@ void vibrate(std::int64_t milliseconds) {
     }
 }
 
+void stop_vibrating() {
+    if (SDL_Haptic* haptic = motor()) SDL_HapticRumbleStop(haptic);
+}
+
 Vibrations vibrations() {
     return vibration_record;
 }

@@ -48,6 +48,7 @@ std::string app_id();
 
 /// Shakes the device if it can.
 void vibrate(std::int64_t milliseconds);
+void stop_vibrating();
 
 /// Every vibration asked for so far, whether or not the device has a motor.
 struct Vibrations {

@@ -1,5 +1,5 @@
 -- The battle tune: a brisk march in A minor, with a call, a lighter middle and a climb back to the start.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 local Am = { "A2", "E3", "A3", "C4", "E4" }
 local F = { "F2", "C3", "A3", "C4", "F4" }

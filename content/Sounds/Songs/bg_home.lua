@@ -1,5 +1,5 @@
 -- The home tune: an easy island stroll in C major. The marimba sings eight bars and the flute answers.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 local C = { "C3", "G2", "G3", "C4", "E4" }
 local Am = { "A2", "E2", "A3", "C4", "E4" }

@@ -1,5 +1,5 @@
 -- A coin.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.55, loudness = -22, room = 0.15,

@@ -1,5 +1,5 @@
 -- Coins land on the counter.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.4, loudness = -23, room = 0.12,

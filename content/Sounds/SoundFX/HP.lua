@@ -1,5 +1,5 @@
 -- Healing: a warm swell with sparkles.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 1.1, room = 0.35,

@@ -1,4 +1,4 @@
 -- A pickaxe strikes a rock.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return sound.rock_hit(2100, 190)

@@ -1,5 +1,5 @@
 -- One chunk is poured. Short and quiet, since it repeats up to twenty times a second.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.12, loudness = -24,

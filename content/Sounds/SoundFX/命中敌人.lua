@@ -1,5 +1,5 @@
 -- An enemy is hit: a soft thwack.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.24,

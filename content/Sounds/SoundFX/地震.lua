@@ -1,5 +1,5 @@
 -- The quake: a boom, a long rumble and tumbling stones.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 local stones = {}
 for i = 1, 18 do

@@ -1,5 +1,5 @@
 -- The sea: a steady wash, and waves that break to the left and the right.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 local function waves(pan, starts)
   local notes = {}

@@ -1,5 +1,5 @@
 -- Footsteps on grass: four steps, no two quite alike.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 local pace = 0.29
 

@@ -1,5 +1,5 @@
 -- A building is upgraded: two hammer knocks and a small fanfare.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 1.4, loudness = -19, room = 0.25,

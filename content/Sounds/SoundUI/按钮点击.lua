@@ -1,5 +1,5 @@
 -- Button click: a round little pop.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.13, loudness = -22,

@@ -1,5 +1,5 @@
 -- A purchase went through: three bright notes up.
-local sound = require "kit/sound"
+local sound = import "kit/sound"
 
 return {
   length = 0.9, room = 0.25,

@@ -73,7 +73,8 @@ Sequence sequence(Owner target);
 Tween custom(Owner target, float seconds, std::function<void()> begin, std::function<void(float)> apply);
 Tween value(Owner target, float from, float to, float seconds, std::function<void(float)> apply);
 
-/// Any number, vector or colour behind a getter and a setter: `property(bar, &Slider::value, &Slider::set_value, 1, t)`.
+/// Any number, vector or colour behind a getter and a setter: `property(bar, &Slider::value, &Slider::set_value, 1,
+/// t)`.
 template <class T, class Get, class Set>
 Tween property(const Ref<T>& target, Get get, Set set, std::remove_cvref_t<std::invoke_result_t<Get, T&>> to,
                float seconds) {
@@ -93,7 +94,8 @@ Tween scale(const Ref<Object>& object, Vec3 to, float seconds);
 Tween scale(const Ref<Object>& object, float to, float seconds);
 /// Swings the scale out by `punch` and back through where it was, ever less, and ends there. `elasticity` is the share
 /// of each swing that goes to the other side.
-Tween punch_scale(const Ref<Object>& object, Vec3 punch, float seconds, int swings_per_second = 10, float elasticity = 1);
+Tween punch_scale(const Ref<Object>& object, Vec3 punch, float seconds, int swings_per_second = 10,
+                  float elasticity = 1);
 
 Tween move(const Ref<Object>& object, Vec3 to, float seconds);
 Tween move_local(const Ref<Object>& object, Vec3 to, float seconds);
@@ -116,15 +118,14 @@ Tween color(const Ref<T>& target, Color to, float seconds) {
     return property(target, &T::color, &T::set_color, to, seconds);
 }
 
-/// For a group, or for the opacity of a colour.
+/// For anything with an `alpha`: a group, an image, a text.
 template <class T>
 Tween fade(const Ref<T>& target, float alpha, float seconds) {
-    if constexpr (requires { target->alpha(); }) {
-        return property(target, &T::alpha, &T::set_alpha, alpha, seconds);
-    } else {
+    if constexpr (std::is_member_object_pointer_v<decltype(&T::alpha)>) {
         return property(
-            target, [](T& it) { return it.color().a; }, [](T& it, float a) { it.set_color(it.color().with_alpha(a)); },
-            alpha, seconds);
+            target, &T::alpha, [](T& it, float value) { it.alpha = value; }, alpha, seconds);
+    } else {
+        return property(target, &T::alpha, &T::set_alpha, alpha, seconds);
     }
 }
 
