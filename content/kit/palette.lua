@@ -1,19 +1,19 @@
 -- The colours of the world. Models take theirs from here, so that everything looks like one box of toys.
 local palette = {
   sea = "#2BB5D9", shallows = "#8FE6E8", grass = "#7CCB4E", sand = "#F2D79B",
-  rock = "#8B93A6", stone = "#B9BFCC", slate = "#5E667D", coal = "#3A3F52",
+  rock = "#8B93A6", stone = "#C5C9D3", slate = "#5E667D", coal = "#3A3F52",
   wood = "#A8703F", plank = "#D39D5F", timber = "#7A4E2D", rope = "#E8CF9A", straw = "#F0C55C",
-  wall = "#FFF4DC", roof = "#E2574C", brick = "#C9704F", glass = "#9BE3FA",
+  wall = "#FFF0CC", roof = "#E2574C", brick = "#C9704F", glass = "#9BE3FA",
   steel = "#CDD7E6", iron = "#717C94", copper = "#E58A4B", gold = "#FFC933", gem = "#C55CF0",
   white = "#FFFFFF", bone = "#F6EED8", ink = "#33261F",
   red = "#E8483F", orange = "#FF9330", yellow = "#FFDD47", green = "#58C043", teal = "#2CC4B0",
   blue = "#3D9BF0", navy = "#35539B", purple = "#8C5BDB", pink = "#FF8FB4", ice = "#8FEFFF", fire = "#FF7A26",
-  skin = "#FFD0A6", tan = "#E0A273", brown_skin = "#B0764C",
+  skin = "#FFD6AC", tan = "#E0A273", brown_skin = "#B0764C",
 }
 
 -- Stone and crystal of each ore grade, from the poorest up.
 palette.grades = {
-  { stone = "#98A0B3", crystal = "#E3EAF5" }, { stone = "#A39488", crystal = "#FF9447" },
+  { stone = "#98A0B3", crystal = "#C4F1FA" }, { stone = "#A39488", crystal = "#FF9447" },
   { stone = "#86949C", crystal = "#5FE06B" }, { stone = "#7F8BAD", crystal = "#4DB8FF" },
   { stone = "#9A8088", crystal = "#FF4F5E" }, { stone = "#7D76A0", crystal = "#CF6BFF" },
   { stone = "#5F7C88", crystal = "#3DF2D5" }, { stone = "#CDB9C4", crystal = "#FF7FC0" },

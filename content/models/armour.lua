@@ -31,12 +31,12 @@ local function suit(look, style, tier)
     box { 0.62, 0.1, 0.48, look.trim, at = { 0, 0.35, 0 } },
     m.dome { 0.17 + 0.02 * style, 0.17, style > 2 and look.trim or look.plate, sides = 6, at = { 0.39, 0.7, 0 }, turn = { 0, 0, -28 }, mirror = "x" },
     (style >= 2 or tier > 1) and group {
-      f.helmet(look.plate, style >= 2 and look.trim), box { 0.86, 0.36, 0.44, look.plate, at = { 0, 1, 0.19 } },
+      f.helmet(look.plate, style >= 2 and look.trim), box { 0.86, 0.44, 0.52, look.plate, bevel = 0.1, at = { 0, 0.9, 0.16 } },
     },
     style >= 2 and m.patch { m.star(2, 0.12, 0.1), look.cloth, at = { 0, 0.6, -0.252 } },
     style >= 3 and look.crest,
     style >= 4 and box { 0.8, 0.66, 0.05, look.cloth, taper = { 0.65, 1 }, at = { 0, 0.16, 0.5 }, turn = { -20, 0, 0 } },
-    style >= 4 and m.ball { 0.11, look.cloth, glow = true, vary = 0.15, at = { 0, 1.5, -0.42 } },
+    style >= 4 and m.ball { 0.11, look.cloth, glow = true, vary = 0.15, at = { 0, 1.48, -0.47 } },
   })
 end
 

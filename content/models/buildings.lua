@@ -11,12 +11,12 @@ end
 local function coins(x, y, z, height) return prism { 0.17, height, c.gold, top = c.yellow, sides = 6, at = { x, y, z } } end
 
 set.shop = m.model {
-  b.walls(2.7, 2.1, 1.3), box { 2.95, 0.2, 1.5, c.wood, top = c.teal, bevel = 0.06, at = { 0, 2.1, 0 } },
+  b.walls(2.7, 2.1, 1.3), group { b.roof(2.7, 1.2, 0.4, c.teal), at = { 0, 2.15, 0.05 } },
   patch { m.rectangle(2.2, 1.1), c.timber, at = { 0, 1.2, -0.66 } },
   group { b.awning(3.1, 0.95, 0.42, c.roof), at = { 0, 2.12, -0.72 } },
   beam { { 1.42, 0, -1.55 }, { 1.42, 1.72, -1.55 }, 0.08, c.wood, mirror = "x" }, counter(2.5, -1.5),
   coins(0.55, 0.7, -1.6, 0.24), coins(0.9, 0.7, -1.65, 0.13), group { rock.heap(0.36, c.rock, c.ice), at = { -0.7, 0.7, -1.58 } },
-  b.sign({ 0, 2.85, 0.1 }, 0.62, c.gold, extrude { m.star(5, 0.62, 0.3), 0.12, "#FFF6BE" }),
+  b.sign({ 0, 3, -0.15 }, 0.62, c.gold, extrude { m.star(5, 0.62, 0.3), 0.12, "#FFF6BE" }),
   b.crate({ -1.75, 0, -0.3 }, 0.55, 10), b.barrel { 1.75, 0, -0.3 },
   at = { 0, 0, 0.55 },
 }
@@ -30,9 +30,9 @@ end
 
 local function cart(crystal)
   return group {
-    box { 0.66, 0.44, 0.8, c.iron, taper = { 1.25, 1.2 }, top = c.coal, at = { 0, 0.22, 0 } },
+    box { 0.66, 0.44, 0.8, c.iron, taper = { 1.25, 1.2 }, top = c.steel, at = { 0, 0.22, 0 } },
     prism { 0.16, 0.08, c.coal, sides = 6, at = { 0.34, 0.24, 0.24 }, turn = { 0, 0, -90 }, mirror = "xz" },
-    ball { 0.24, c.stone, at = { -0.12, 0.7, 0.16 } }, ball { 0.21, crystal, at = { 0.14, 0.72, -0.16 } },
+    group { rock.heap(0.46, c.stone, crystal), at = { 0, 0.6, 0 } },
   }
 end
 set.cart = m.model { cart(c.gold) }
@@ -194,7 +194,7 @@ set.board = m.model {
 
 -- A plot that waits for its building: pegged out, with the first timber delivered.
 set.site = group {
-  b.yard(1.75, 1.5, "#C99A62"),
+  b.yard(1.75, 1.5, "#A9794C"),
   group {
     box { 0.13, 0.55, 0.13, c.plank, at = { 1.35, 0, 1.1 } }, beam { { 1.35, 0.42, 1.1 }, { 1.35, 0.36, 0 }, 0.03, c.white, sides = 3 }, mirror = "xz",
   },

@@ -31,12 +31,8 @@ function figure.scowl(eye)
   }
 end
 
-function figure.hair(color)
-  return group {
-    box { 0.8, 0.24, 0.72, color, bevel = 0.11, at = { 0, 1.28, 0.01 } },
-    box { 0.79, 0.42, 0.42, color, taper = { 1.01, 1.1 }, at = { 0, 0.97, 0.16 } },
-  }
-end
+-- The hair that shows below a hat.
+function figure.hair(color) return box { 0.78, 0.42, 0.46, color, bevel = 0.1, at = { 0, 0.92, 0.14 } } end
 
 function figure.beard(color)
   return group {
@@ -47,11 +43,16 @@ end
 
 -- A round hat, pushed back so that the face shows from above.
 function figure.hat(profile, colors)
-  return lathe { profile, colors, at = { 0, 1.33, 0.03 }, turn = { 12, 0, 0 } }
+  return lathe { profile, colors, at = { 0, 1.33, 0.02 }, turn = { 7, 0, 0 }, scale = 1.06 }
+end
+
+-- A head of hair, or a cap, with a band around it. It fits under a helmet.
+function figure.mop(color, band)
+  return figure.hat({ { 0.36, -0.06 }, { 0.45, -0.05 }, { 0.45, 0.06 }, { 0.39, 0.2 }, { 0.22, 0.3 }, { 0, 0.32 } }, { band or color, band or color, color })
 end
 
 function figure.helmet(color, rim)
-  return figure.hat({ { 0.4, -0.03 }, { 0.5, -0.03 }, { 0.49, 0.07 }, { 0.42, 0.23 }, { 0.24, 0.35 }, { 0, 0.38 } },
+  return figure.hat({ { 0.4, -0.07 }, { 0.5, -0.06 }, { 0.49, 0.07 }, { 0.42, 0.23 }, { 0.24, 0.35 }, { 0, 0.38 } },
     { rim or color, rim or color, color })
 end
 

@@ -25,7 +25,7 @@ function nature.pine(dark, light, cap)
     local radius, y = 1.22 - 0.27 * i, 0.62 * i - 0.1
     local color = c.mix(dark, light, (i - 1) * 0.3)
     return lathe { { { radius * 0.8, y }, { radius, y + 0.1 }, { radius * 0.72, y + 0.42 }, { 0, y + 1.15 } },
-      { dark, color, cap or c.mix(color, light, 0.3) }, sides = 6, turn = { 0, 25 * i, 0 }, jitter = 0.04, seed = i }
+      { dark, cap and color or c.lighter(c.mix(color, light, 0.6), 0.08), cap or color }, sides = 6, turn = { 0, 25 * i, 0 }, jitter = 0.04, seed = i }
   end) }
 end
 
@@ -76,7 +76,7 @@ end
 
 function nature.tuft(theme)
   return group {
-    lathe { { { 0.07, 0 }, { 0, 0.36 } }, theme.tuft, sides = 3, at = { 0, 0, 0.05 }, turn = { 24, 0, 0 },
+    lathe { { { 0.09, 0 }, { 0, 0.34 } }, theme.tuft, sides = 3, at = { 0, 0, 0.05 }, turn = { 24, 0, 0 },
       copies = { count = 3, turn = { 0, 120, 0 } } },
     tip = c.lighter(theme.tuft, 0.3),
   }
@@ -117,8 +117,8 @@ end
 -- Ankle-high dressing for a whole tile, thickest toward its edges. It blocks nothing, so it goes under anything.
 function nature.scatter(theme, seed)
   local roll = m.dice(seed)
-  return m.each(11, function(i)
-    local angle, reach = (i + roll(-0.3, 0.3)) * 2 * math.pi / 11, roll(1.6, 2.6)
+  return m.each(16, function(i)
+    local angle, reach = (i + roll(-0.3, 0.3)) * 2 * math.pi / 16, roll(1.5, 2.65)
     local petal = theme.petals[(i + seed) % 3 + 1]
     local kind, thing = (i + seed) % 5, nature.tuft(theme)
     if kind == 0 then
@@ -126,7 +126,7 @@ function nature.scatter(theme, seed)
     elseif kind == 2 then
       thing = nature.stone(theme, roll(0.13, 0.24), i)
     end
-    return put(thing, reach * math.sin(angle), reach * math.cos(angle), roll(-40, 40), roll(0.85, 1.2))
+    return put(thing, reach * math.sin(angle), reach * math.cos(angle), roll(-40, 40), roll(0.95, 1.35))
   end)
 end
 

@@ -4,16 +4,16 @@ local rock = {}
 
 -- Where each pile stands in a whole rock. The last is the big one in the middle, so it is best mined last.
 rock.places = { { -0.62, 0, -0.52 }, { 0.6, 0, -0.56 }, { -0.76, 0, 0.42 }, { 0.78, 0, 0.38 }, { 0, 0, 0.12 } }
-local SIZES = { { 0.5, 0.62 }, { 0.46, 0.54 }, { 0.5, 0.82 }, { 0.54, 0.9 }, { 0.7, 1.3 } } -- Radius and height.
+local SIZES = { { 0.5, 0.62 }, { 0.46, 0.54 }, { 0.5, 0.82 }, { 0.54, 0.9 }, { 0.66, 1.2 } } -- Radius and height.
 
 function rock.boulder(radius, height, color, seed)
   return m.lathe { { { radius * 0.88, -0.1 }, { radius * 1.05, height * 0.42 }, { radius * 0.66, height * 0.9 }, { 0, height } },
-    color, sides = 6, jitter = radius * 0.15, seed = seed, turn = { 0, seed * 37, 0 }, tip = c.lighter(color, 0.22), vary = 0.06 }
+    color, sides = 6, jitter = radius * 0.15, seed = seed, turn = { 0, seed * 37, 0 }, tip = c.lighter(color, 0.22), vary = 0.09 }
 end
 
 -- Grows from `at`, leaning `lean` degrees toward `heading`.
 function rock.crystal(length, color, at, lean, heading)
-  local radius = 0.07 + length * 0.16
+  local radius = 0.06 + length * 0.13
   return m.lathe { { { radius * 0.7, 0 }, { radius, length * 0.68 }, { 0, length } }, { color, c.lighter(color, 0.4) },
     sides = 5, at = at, turn = { lean or 0, heading or 0, 0 }, vary = 0.1 }
 end
@@ -22,8 +22,8 @@ end
 function rock.pile(number, look, richness)
   local radius, height = table.unpack(SIZES[number])
   local place = rock.places[number]
-  local heading = number == 5 and 200 or math.deg(math.atan(place[1], place[3] - 0.5))
-  local length = (0.45 + 0.35 * richness) * (number == 5 and 1.3 or 1)
+  local heading = number == 5 and 0 or (place[1] < 0 and -70 or 70) -- Sideways, so that the camera sees their length.
+  local length = (0.6 + 0.3 * richness) * (number == 5 and 1.45 or 1)
   local function sprout(share, lean, turn, rise)
     local angle = math.rad(heading + turn)
     local out = radius * lean / 90
@@ -31,9 +31,9 @@ function rock.pile(number, look, richness)
   end
   return m.group {
     rock.boulder(radius, height, look.stone, number),
-    sprout(1, 22, 0, 0.76),
-    (number == 5 or (richness > 0.2 and number < 3) or richness > 0.6) and sprout(0.75, 50, 85, 0.66),
-    number == 5 and sprout(0.7, 48, -80, 0.68),
+    sprout(1, number == 5 and 6 or 24, 0, 0.76),
+    (number == 5 or (richness > 0.2 and number < 3) or richness > 0.6) and sprout(0.72, 42, number == 5 and 100 or -1.9 * heading, 0.7),
+    number == 5 and sprout(0.66, 42, -100, 0.72),
   }
 end
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float default_variation = 0.025f;  ///< Of a face's brightness.
 constexpr float top_slope = 0.6f;            ///< A face whose normal rises more than this takes the `top` colour.
-constexpr float foot_brightness = 0.8f;      ///< Of a grounded model, where it meets the ground...
+constexpr float foot_brightness = 0.86f;     ///< Of a grounded model, where it meets the ground...
 constexpr float foot_height = 0.7f;          ///< ...fading out at this height.
 
 /// What a group hands down to the shapes in it.
