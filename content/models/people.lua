@@ -31,7 +31,8 @@ f.add(set, "shopkeeper", { shirt = c.white, trousers = c.timber, girth = 1.12, e
 
 f.add(set, "smith", { shirt = c.slate, sleeves = c.tan, skin = c.tan, trousers = c.coal, gloves = c.timber, girth = 1.22, extras = {
   f.beard(GINGER), f.apron(c.wood), f.mop(c.tan, c.coal),
-  prism { 0.12, 0.1, c.copper, top = c.glass, sides = 6, at = { 0.15, 1.44, -0.36 }, turn = { -65, 0, 0 }, mirror = "x" },
+  m.lathe { { { 0.13, 0 }, { 0.13, 0.16 }, { 0.09, 0.16 }, { 0, 0.18 } }, { c.iron, c.steel, c.glass }, sides = 6,
+    at = { 0.14, 1.42, -0.36 }, turn = { -65, 0, 0 }, mirror = "x" },
 } })
 
 f.add(set, "healer", { shirt = c.white, trousers = c.teal, boots = c.white, extras = {

@@ -43,7 +43,7 @@ end
 
 -- A round hat, pushed back so that the face shows from above.
 function figure.hat(profile, colors)
-  return lathe { profile, colors, at = { 0, 1.33, 0.02 }, turn = { 7, 0, 0 }, scale = 1.06 }
+  return lathe { profile, colors, at = { 0, 1.33, 0.02 }, turn = { 10, 0, 0 }, scale = 1.06 }
 end
 
 -- A head of hair, or a cap, with a band around it. It fits under a helmet.

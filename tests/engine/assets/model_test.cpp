@@ -71,7 +71,7 @@ TEST(Model, BadDescriptionsNameTheFileAndTheFault) {
     };
     int number = 0;
     for (const auto& [shape, fault] : cases) {
-        const std::string path = "models/broken" + std::to_string(++number);
+        const std::string path = "broken/model" + std::to_string(++number);
         assets::replace_description(path, with_kit(shape));
         EXPECT_THAT([&] { load_model(path); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(path), HasSubstr(fault))));
     }
