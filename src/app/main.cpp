@@ -1,0 +1,65 @@
+/// The game: the app in a window, with sound.
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "app/app.h"
+#include "app/pacer.h"
+#include "app/screen_size.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/frame.h"
+#include "platform/device.h"
+#include "platform/window.h"
+
+namespace app {
+namespace {
+
+void play(App& app, platform::Window& window) {
+    Pacer pacer(Pacer::Clock::now());
+    while (!window.close_requested() && !engine::quit_requested()) {
+        window.poll();
+        app.set_foreground(window.in_foreground());
+        if (!app.in_foreground()) {
+            window.wait();
+            pacer = Pacer(Pacer::Clock::now());
+            continue;
+        }
+        for (int steps = pacer.take_due_steps(Pacer::Clock::now()); steps > 0; --steps) app.step();
+        window.present();
+        std::this_thread::sleep_until(pacer.next_step_time());
+    }
+}
+
+void run(const std::string& data_folder, const std::string& size) {
+    const auto window_size = size.empty() ? std::nullopt : std::optional(parse_screen_size(size));
+
+    // The store opens first, so that a second copy stops before it shows a window, and the scenes end first, while
+    // their GL context and sound card still exist.
+    std::optional<platform::Window> window;
+    std::optional<engine::audio::Device> sound;
+    App app(data_folder.empty() ? platform::files::default_data_folder() : platform::files::Path(data_folder));
+    window.emplace(window_size);
+    sound.emplace();
+
+    app.boot();
+    play(app, *window);
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+    std::string data_folder, size;
+    CLI::App command("Skerry: mine rocks, build on islands and sail to battles, with one finger.", "skerry");
+    command.set_version_flag("--version", "Skerry " + platform::device::app_version());
+    command.add_option("--data", data_folder, "Keep the saved game and settings in this folder")->type_name("DIR");
+    command.add_option("--size", size, "The window's size (default: 540x960, or what fits)")->type_name("WxH");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        app::run(data_folder, size);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "skerry: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/pacer.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Random, ASeedFixesTheSequenceAndWholeRangesLeaveOutTheirEnd) {
+    EXPECT_EQ(Random(1234567).bits(), 6457827717110365317u);  // The generator's published first value.
+
+    Random numbers;
+    const auto drawn = [&](int low, int high) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) seen.insert(numbers.range(low, high));
+        return seen;
+    };
+    EXPECT_THAT(drawn(-1, 2), ElementsAre(-1, 0, 1));
+    EXPECT_THAT(drawn(3, 3), ElementsAre(3));
+    EXPECT_THAT(drawn(3, 1), ElementsAre(2, 3));
+    EXPECT_EQ(drawn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).size(), 200u);
+}
+
+TEST(Clock, TheLocalDayTurnsAtLocalMidnight) {
+    device::facts().utc_offset = -5 * 3600;
+    clock::set(static_cast<double>(clock::to_seconds({2024, 3, 1, 4, 59, 59})));
+    for (int i = 0; i < 59; ++i) clock::tick();
+    EXPECT_EQ(clock::local_date(), (clock::Date{2024, 2, 29, 23, 59, 59}));
+    clock::tick();
+    EXPECT_EQ(clock::local_date(), (clock::Date{2024, 3, 1}));
+    clock::reset();
+    device::facts() = {};
+}
+
+TEST(Device, TheLocaleGivesLanguageAndCountry) {
+    const std::array<const char*, 3> cases[] = {{"de_AT.UTF-8", "German", "AT"},
+                                                {"zh_CN.UTF-8", "ChineseSimplified", "CN"},
+                                                {"zh_TW", "ChineseTraditional", "TW"},
+                                                {"eo", "Unknown", ""}};
+    for (const auto& [locale, language, country] : cases) {
+        setenv("LANG", locale, 1);
+        device::detect();
+        EXPECT_EQ(device::facts().language, language);
+        EXPECT_EQ(device::facts().country, country);
+    }
+    device::facts() = {};
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(base64(sha1("abc")), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+    EXPECT_EQ(base64(""), "");
+    EXPECT_EQ(base64("f"), "Zg==");
+}
+
+TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
+    using namespace std::string_view_literals;
+    for (const auto name : {"a"sv, "group/地图.txt"sv, "a..b"sv}) EXPECT_TRUE(files::is_safe_name(name)) << name;
+    for (const auto name : {""sv, "/etc/x"sv, ".."sv, "a/../../b"sv, "..\\b"sv, "a\0b"sv}) {
+        EXPECT_THROW(files::inside("/cache", name), std::invalid_argument) << name;
+    }
+}
+
+TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
+    const files::TemporaryFolder folder;
+    files::write(folder.path() / "taken/inner", "kept");
+    EXPECT_THROW(files::write(folder.path() / "taken", "bytes"), std::exception);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(files::read(folder.path() / "taken/inner"), "kept");
+    EXPECT_EQ(files::read(folder.path() / "taken"), std::nullopt);
+}
+
+TEST(Settings, TheDataFolderOverridesDefaultsAndItsFaultsAreNamed) {
+    const files::TemporaryFolder folder;
+    files::set_data_folder(folder.path());
+    const auto load = [&](const char* text) {
+        files::write(folder.path() / "settings.json", text);
+        settings::load();
+    };
+
+    LogCapture logged;
+    load(R"({"debug": true, "remote_ulr": "x"})");
+    EXPECT_TRUE(settings::get_bool("debug"));
+    EXPECT_EQ(settings::get_string("remote_url"), "");
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("remote_ulr")));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"{\n\"remote_url\": secret}", "settings.json: is not valid JSON (line 2)"},
+        {"", "settings.json: is not valid JSON"},
+        {"[]", "settings.json: must hold one JSON object"},
+        {R"({"debug": "true"})", "settings.json: \"debug\" must be true or false"}};
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { load(fault.first); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+    }
+}
+
+TEST(Input, NothingThatHappensBetweenTwoStepsIsLost) {
+    using input::Phase;
+    input::reset();
+    input::feed::touch({1, 1});
+    input::feed::release();
+    input::feed::touch({10, 10});
+    input::feed::touch({11, 10});
+    input::feed::touch({15, 10});
+    input::feed::key(input::Key{'f'}, true);
+    input::feed::key(input::Key{'f'}, false);
+
+    const auto expect_step = [](Phase phase, float x, float moved, bool pressed = false) {
+        input::begin_step();
+        const input::Touch touch = input::touch().value();
+        EXPECT_EQ(std::tuple(touch.phase, touch.position.x, touch.delta.x), std::tuple(phase, x, moved));
+        EXPECT_EQ(input::key_pressed(input::Key{'f'}), pressed);
+    };
+    expect_step(Phase::began, 1, 0, true);
+    expect_step(Phase::ended, 1, 0);
+    expect_step(Phase::began, 10, 0);
+    expect_step(Phase::moved, 15, 5);
+    expect_step(Phase::held, 15, 0);
+    input::feed::cancel();
+    input::feed::release();
+    expect_step(Phase::cancelled, 15, 0);
+    input::begin_step();
+    EXPECT_FALSE(input::touch());
+}
+
+TEST(Pacer, GivesSixtyStepsASecondAtAnyFrameRateAndForgivesAStall) {
+    using namespace std::chrono_literals;
+    for (const auto frame : {1ms, 7ms, 17ms, 40ms}) {
+        app::Pacer::Clock::time_point now{};
+        app::Pacer pacer(now);
+        int steps = 0;
+        for (const auto end = now + 10s; now < end; now += frame) steps += pacer.take_due_steps(now);
+        EXPECT_NEAR(steps, 600, 3) << frame.count();
+
+        EXPECT_EQ(pacer.take_due_steps(now + 1min), app::Pacer::most_steps_per_frame);
+        EXPECT_LE(pacer.take_due_steps(now + 1min + 1ms), 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+/// Calls that stand in for the finger and the keyboard. The game sees their effect from the next step on.
+#include "call.h"
+#include "platform/input.h"
+
+namespace drive {
+namespace {
+
+using namespace platform::input;
+
+Key key_named(const std::string& name) {
+    if (name == "backspace") return Key::backspace;
+    if (name == "enter") return Key::enter;
+    if (name == "escape") return Key::escape;
+    if (name.size() == 1) return Key{name[0]};
+    throw std::invalid_argument("there is no key '" + name + "'");
+}
+
+void press_key(const std::string& name) {
+    feed::key(key_named(name), true);
+    feed::key(key_named(name), false);
+}
+
+const Call calls[] = {
+    {"touch",
+     [](float x, float y) {
+         feed::touch({x, y});
+     }},
+    {"release", feed::release},
+    {"key", press_key},
+    {"type", [](const std::string& text) { feed::text(text); }},
+};
+
+}  // namespace
+}  // namespace drive
