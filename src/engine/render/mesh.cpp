@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include "engine/assets/model.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -42,6 +44,14 @@ void add_square(Mesh& mesh, Vec3 center, Vec3 normal, Vec3 up) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Mesh> Mesh::load(std::string_view path) {
+    return load_model(path);
+}
+
+Mesh Mesh::from_value(const Value& description) {
+    return bake_model(description);
+}
 
 void Mesh::changed() {
     const auto fits = [this](const auto& array) { return array.empty() || array.size() == positions.size(); };

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Value;
+
 /// The front of a triangle (a, b, c) is the side that cross(b - a, c - a) points to.
 /// Whoever edits the arrays calls `changed()` afterwards.
 struct Mesh {
@@ -25,6 +27,10 @@ struct Mesh {
 
     Bounds bounds;
     std::uint64_t revision = 0;  ///< Unique to this state of this mesh.
+
+    /// For the resource store: a model by its path, or described in place. Use `assets::load<Mesh>` to share one.
+    static std::shared_ptr<const Mesh> load(std::string_view path);
+    static Mesh from_value(const Value& description);
 
     /// Checks the arrays (throws if they disagree), updates `bounds` and has the mesh drawn anew.
     void changed();

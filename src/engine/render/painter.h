@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Material;
+struct Mesh;
 class Renderer;
 class Texture;
 
@@ -44,6 +46,8 @@ public:
                            std::span<const std::uint32_t> indices) = 0;
     /// Four vertices each, in order round the edge.
     virtual void quads(const Paint& paint, std::span<const PaintVertex> corners) = 0;
+    /// A small lit mesh that is somewhere else in each frame, such as a flying chip.
+    virtual void mesh(const Mesh& mesh, const Mat4& transform, const Material& material) = 0;
     /// On the screen: draws a mesh, particles or any other renderer that lies inside a panel, at this point of the
     /// order, or by its own sorting layer and order if it has any. Its world units are pixels, as is `clip`.
     virtual void embed(Renderer& renderer, std::optional<ClipRect> clip = {}, float opacity = 1) = 0;

@@ -31,10 +31,10 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// The SVG or PNG picture at a resource path ("pictures/coin"), shared by all who ask; throws if there is none.
-    /// An SVG is drawn at the size that it states, and only when its pixels are first needed.
-    static std::shared_ptr<Texture> load(std::string_view path);
+    /// An SVG is drawn at `scale` times the size that it states, and only when its pixels are first needed.
+    static std::shared_ptr<Texture> load(std::string_view path, float scale = 1);
     /// A picture from the bytes of an SVG or PNG file; throws if they are neither.
-    static std::shared_ptr<Texture> decode(std::string file, std::string name = {});
+    static std::shared_ptr<Texture> decode(std::string file, std::string name = {}, float scale = 1);
 
     Int2 size() const { return size_; }
     Format format() const { return format_; }

@@ -1,0 +1,312 @@
+#include "engine/render/passes/gl.h"
+
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <vector>
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* shader_head = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+)";
+
+constexpr const char* vertex_inputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 uv;
+uniform mat4 world_to_clip;
+)";
+
+constexpr const char* surface_vertex = R"(
+out vec4 tint;
+#ifdef TEXTURED
+out vec2 picture_uv;
+#endif
+#ifdef SHADOWED
+uniform vec2 slant;
+uniform vec4 mask_place;
+out vec2 mask_uv;
+#endif
+void main() {
+    tint = color;
+#ifdef TEXTURED
+    picture_uv = uv;
+#endif
+#ifdef SHADOWED
+    mask_uv = (position.xz - position.y * slant - mask_place.xy) * mask_place.zw;
+#endif
+    gl_Position = world_to_clip * vec4(position, 1.);
+}
+)";
+
+constexpr const char* surface_fragment = R"(
+in vec4 tint;
+out vec4 pixel;
+#ifdef TEXTURED
+in vec2 picture_uv;
+uniform sampler2D picture;
+uniform vec2 edge;
+#endif
+#ifdef SHADOWED
+in vec2 mask_uv;
+uniform sampler2D mask;
+uniform vec3 darkening;
+#endif
+void main() {
+    pixel = tint;
+#if defined(DISTANCE)
+    pixel *= clamp((texture(picture, picture_uv).r - edge.x) * edge.y + .5, 0., 1.);
+#elif defined(TEXTURED)
+    // One mipmap level is half the work of two; the bias picks the sharper.
+    pixel *= texture(picture, picture_uv, -.4);
+#endif
+#ifdef SHADOWED
+    pixel.rgb *= 1. - darkening * texture(mask, mask_uv).r;
+#endif
+#ifdef GREY
+    pixel.rgb = vec3(dot(pixel.rgb, vec3(.3, .59, .11)));
+#endif
+}
+)";
+
+/// Never destroyed: textures held by statics die after any other static would.
+std::vector<GLuint>& released_textures() {
+    static auto* handles = new std::vector<GLuint>;
+    return *handles;
+}
+
+GLuint sampler(bool repeats, bool mipmapped) {
+    static GLuint samplers[2][2];
+    GLuint& handle = samplers[repeats][mipmapped];
+    if (handle) return handle;
+    glGenSamplers(1, &handle);
+    glSamplerParameteri(handle, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(handle, side, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return handle;
+}
+
+void attach_shader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("a shader does not compile: ") + log);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+void TextureStore::bind(const Texture& texture, int unit, bool repeats) {
+    const bool coverage = texture.format_ == Texture::Format::coverage;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    const Int2 size = texture.size_;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, sampler(repeats, texture.mipmapped));
+    const bool fresh = texture.handle_ == 0;
+    if (fresh) glGenTextures(1, &texture.handle_);
+    glBindTexture(GL_TEXTURE_2D, texture.handle_);
+    if (!fresh && texture.stale_from_ >= texture.stale_to_) return;
+
+    const std::uint8_t* pixels = texture.pixels().data();
+    if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
+        if (coverage)
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.stale_from_, size.x, texture.stale_to_ - texture.stale_from_,
+                        format, GL_UNSIGNED_BYTE, pixels + texture.stale_from_ * size.x * texture.bytes_per_pixel());
+    }
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.stale_from_ = texture.stale_to_ = 0;
+    if (!texture.file_.empty()) std::vector<std::uint8_t>().swap(texture.pixels_);  // It can be decoded again.
+}
+
+void TextureStore::copy_from_target(Texture& texture) {
+    bind(texture, 0, false);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.size_.x, texture.size_.y);
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::release(Texture& texture) {
+    if (texture.handle_) released_textures().push_back(texture.handle_);
+    texture.handle_ = 0;
+}
+
+void TextureStore::delete_released() {
+    std::vector<GLuint>& handles = released_textures();
+    if (!handles.empty()) glDeleteTextures(static_cast<GLsizei>(handles.size()), handles.data());
+    handles.clear();
+}
+
+Program::Program(const std::string& vertex, const std::string& fragment) : handle_(glCreateProgram()) {
+    attach_shader(handle_, GL_VERTEX_SHADER, std::string(shader_head) + vertex_inputs + vertex);
+    attach_shader(handle_, GL_FRAGMENT_SHADER, shader_head + fragment);
+    glLinkProgram(handle_);
+    GLint linked = 0;
+    glGetProgramiv(handle_, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("a shader program does not link");
+}
+
+void Program::use() const {
+    glUseProgram(handle_);
+}
+
+void Program::set(const char* name, int value) const {
+    glUniform1i(glGetUniformLocation(handle_, name), value);
+}
+
+void Program::set(const char* name, Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(handle_, name), 1, &value.x);
+}
+
+void Program::set(const char* name, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(handle_, name), 1, &value.x);
+}
+
+void Program::set(const char* name, Vec4 value) const {
+    glUniform4fv(glGetUniformLocation(handle_, name), 1, &value.x);
+}
+
+void Program::set(const char* name, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(handle_, name), 1, GL_FALSE, &value[0].x);
+}
+
+void Target::bind(Int2 size, int samples) {
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &color_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size.x, size.y);
+    if (size == size_ && samples == samples_) return;
+
+    const auto attach = [&](GLuint storage, GLenum point, GLenum format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, storage);
+    };
+    attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver refuses a drawing target");
+    size_ = size;
+    samples_ = samples;
+}
+
+void Target::copy_to(unsigned framebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+Device::Device() {
+    if (!glGetString(GL_VERSION)) throw std::runtime_error("there is no graphics context to draw with");
+    glGenVertexArrays(1, &layout_);
+    glBindVertexArray(layout_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
+    attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(2, 2, GL_FLOAT, offsetof(Vertex, u));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Device::clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::clear_depth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+const Program& Device::program_for(const Style& style) {
+    std::string features;
+    if (style.texture) features += "#define TEXTURED\n";
+    if (style.texture && style.sharpness > 0) features += "#define DISTANCE\n";
+    if (style.shadowed) features += "#define SHADOWED\n";
+    if (style.grey) features += "#define GREY\n";
+    auto found = programs_.find(features);
+    if (found == programs_.end())
+        found = programs_.emplace(features, Program(features + surface_vertex, features + surface_fragment)).first;
+    return found->second;
+}
+
+void Device::draw(const Style& style, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    if (style.texture) TextureStore::bind(*style.texture, 0, style.repeats);
+    if (style.shadowed) TextureStore::bind(*shadows.texture, 1, false);
+    const Program& program = program_for(style);
+    program.use();
+    program.set("world_to_clip", world_to_clip);
+    if (style.sharpness > 0) program.set("edge", Vec2(style.edge, style.sharpness));
+    if (style.shadowed) {
+        program.set("mask", 1);
+        program.set("slant", shadows.slant);
+        program.set("mask_place", Vec4(shadows.origin, shadows.scale));
+        program.set("darkening", shadows.darkening);
+    }
+    submit(vertices, style.blended, style.depth);
+}
+
+void Device::draw_custom(std::span<const Vertex> vertices) {
+    submit(vertices, false, Depth::test_and_write);
+}
+
+void Device::submit(std::span<const Vertex> vertices, bool blended, Depth depth) {
+    (blended ? glEnable : glDisable)(GL_BLEND);
+    (depth == Depth::ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(depth == Depth::test_and_write);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++draw_calls;
+    triangles += static_cast<int>(vertices.size() / 3);
+}
+
+void bind_window(Int2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void finish() {
+    glFinish();
+}
+
+void read_pixels(Texture& into) {
+    const Int2 size = into.size();
+    const std::size_t pitch = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> pixels(pitch * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < size.y; ++y)
+        into.write({0, size.y - 1 - y}, {size.x, 1}, std::span(pixels).subspan(y * pitch, pitch));
+}
+
+}  // namespace engine::gl
