@@ -6,7 +6,9 @@
 #include "app/pacer.h"
 #include "app/screen_size.h"
 #include "engine/audio/audio.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/guard.h"
 #include "platform/device.h"
 #include "platform/window.h"
 
@@ -24,6 +26,7 @@ void play(App& app, platform::Window& window) {
             continue;
         }
         for (int steps = pacer.take_due_steps(Pacer::Clock::now()); steps > 0; --steps) app.step();
+        engine::guarded(nullptr, engine::draw_frame);
         window.present();
         std::this_thread::sleep_until(pacer.next_step_time());
     }

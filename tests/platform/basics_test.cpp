@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "app/pacer.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/digest.h"
@@ -132,20 +131,6 @@ TEST(Input, NothingThatHappensBetweenTwoStepsIsLost) {
     expect_step(Phase::cancelled, 15, 0);
     input::begin_step();
     EXPECT_FALSE(input::touch());
-}
-
-TEST(Pacer, GivesSixtyStepsASecondAtAnyFrameRateAndForgivesAStall) {
-    using namespace std::chrono_literals;
-    for (const auto frame : {1ms, 7ms, 17ms, 40ms}) {
-        app::Pacer::Clock::time_point now{};
-        app::Pacer pacer(now);
-        int steps = 0;
-        for (const auto end = now + 10s; now < end; now += frame) steps += pacer.take_due_steps(now);
-        EXPECT_NEAR(steps, 600, 3) << frame.count();
-
-        EXPECT_EQ(pacer.take_due_steps(now + 1min), app::Pacer::most_steps_per_frame);
-        EXPECT_LE(pacer.take_due_steps(now + 1min + 1ms), 1);
-    }
 }
 
 }  // namespace

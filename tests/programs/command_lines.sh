@@ -44,4 +44,19 @@ refuse_writes() { (trap '' XFSZ && ulimit -f 64 && drive "game.set_pref('big', (
 expect 1 "did not collect" refuse_writes ''
 expect 0 "Saving failed" refuse_writes 'print(game.errors()[1])'
 
+# Opens the real game on a private display, drags in it, and asks it to end as a desktop that logs out would.
+play_briefly() (
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -noreset 3>"$work/display" &
+    trap "kill $!" EXIT
+    export DISPLAY=:$(head -n 1 "$work/display") SDL_AUDIODRIVER=none
+    "$build/skerry" --data "$work/played" --size 270x480 &
+    game=$!
+    timeout 60 xdotool search --sync --onlyvisible --name '^Skerry$' getwindowgeometry %1 sleep 2 \
+        mousemove --window %1 135 300 mousedown 1 sleep 0.5 mousemove --window %1 135 200 sleep 0.5 mouseup 1
+    kill -TERM $game
+    wait $game
+)
+expect 0 "Geometry: 270x480" play_briefly
+
 exit $((failures > 0))

@@ -22,6 +22,10 @@ void set_asset(const std::string& path, const std::string& text) {
     engine::assets::replace_text(path, text);
 }
 
+void set_description(const std::string& path, const std::string& lua_source) {
+    engine::assets::replace_description(path, lua_source);
+}
+
 Json to_json(const prefs::Value& value) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
@@ -80,8 +84,9 @@ Json wall_clock(std::optional<double> unix_seconds) {
 }
 
 const Call calls[] = {
-    {"asset", asset},       {"set_asset", set_asset}, {"pref", pref},           {"prefs", all_prefs},
-    {"set_pref", set_pref}, {"device", set_device},   {"setting", set_setting}, {"clock", wall_clock},
+    {"asset", asset},       {"set_asset", set_asset}, {"set_description", set_description},
+    {"pref", pref},         {"prefs", all_prefs},     {"set_pref", set_pref},
+    {"device", set_device}, {"setting", set_setting}, {"clock", wall_clock},
 };
 
 }  // namespace
