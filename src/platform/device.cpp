@@ -10,6 +10,8 @@
 
 #include "platform/files.h"
 
+#include "platform/log.h"
+
 namespace platform::device {
 namespace {
 
@@ -109,6 +111,14 @@ std::string app_version() {
 
 std::string app_id() {
     return "games.skerry.app";
+}
+
+void allow_only_portrait() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+}
+
+void open_url(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
 void vibrate(std::int64_t milliseconds) {

@@ -46,6 +46,12 @@ Area safe_area();
 std::string app_version();
 std::string app_id();
 
+/// Lets the screen turn upside down, but not on its side.
+void allow_only_portrait();
+
+/// Shows a web page in the system's browser.
+void open_url(const std::string& url);
+
 /// Shakes the device if it can.
 void vibrate(std::int64_t milliseconds);
 void stop_vibrating();

@@ -1,0 +1,102 @@
+#include "game/core/resources/download/DownloadTaskHandler.h"
+
+#include "engine/scene/frame.h"
+#include "game/core/logging/GameLog.h"
+#include "game/core/util/FileUtility.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace game {
+namespace {
+
+constexpr int whole_content = 200, partial_content = 206;
+
+}  // namespace
+
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path)
+    : mPath(std::move(path)), temp_path_(mPath.string() + ".temp") {
+    std::error_code missing;
+    const auto saved = std::filesystem::file_size(temp_path_, missing);
+    CurFileSize = mLocalFileSize = missing ? 0 : saved;
+}
+
+platform::http::Options DownloadTaskHandler::RequestOptions() {
+    return {.range_from = mLocalFileSize,
+            .on_start = [this](int status, std::optional<std::uint64_t> length) { Begin(status, length); },
+            .on_data = [this](std::string_view block) { return Receive(block); }};
+}
+
+void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length) {
+    if (status != whole_content && status != partial_content) return;
+    // A server that ignores the range sends the file from its first byte.
+    if (status == whole_content) CurFileSize = mLocalFileSize = 0;
+
+    GameLog::Debug("(ResmgrNative)Total File Size  {} {}", length.value_or(0), mLocalFileSize);
+    TotalFileSize = length ? *length + mLocalFileSize : 0;
+    LastTime = game_time();
+    LastDataSize = CurFileSize;
+
+    std::error_code ignored;  // A missing folder shows as a failed write.
+    std::filesystem::create_directories(temp_path_.parent_path(), ignored);
+    mFileStream.open(temp_path_, std::ios::binary | (mLocalFileSize > 0 ? std::ios::app : std::ios::trunc));
+}
+
+bool DownloadTaskHandler::Receive(std::string_view block) {
+    if (!mFileStream.write(block.data(), std::ssize(block))) return false;
+    CurFileSize += block.size();
+    SampleSpeed();
+    return true;
+}
+
+void DownloadTaskHandler::SampleSpeed() {
+    const auto elapsed = static_cast<float>(game_time() - LastTime);
+    if (elapsed < 1) return;
+    DownloadSpeed = static_cast<float>(CurFileSize - LastDataSize) / elapsed;
+    LastTime = game_time();
+    LastDataSize = CurFileSize;
+}
+
+std::string DownloadTaskHandler::Complete(const platform::http::Request& request, const DownTask::Verify& verify) {
+    mFileStream.close();
+    DownloadSpeed = 0;
+    std::string bytes = platform::files::read(temp_path_).value_or("");
+    ResError fault = FindFault(request, bytes, verify);
+    if (!fault && !FileUtility::SafeRenameFile(temp_path_, mPath)) fault = "the file cannot be replaced";
+    if (fault) {
+        GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_path_.string());
+        CleanTemp();
+        throw std::runtime_error(*fault);
+    }
+    return bytes;
+}
+
+ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, std::string_view bytes,
+                                        const DownTask::Verify& verify) const {
+    if (request.status() != whole_content && request.status() != partial_content) {
+        return fmt::format("unexpected status {}", request.status());
+    }
+    if (CurFileSize == 0) return "下载size==0" + request.url();
+    if (!mFileStream || bytes.size() != CurFileSize) return "the file cannot be written";
+    if (request.status() == partial_content) {
+        const std::string range = request.header("Content-Range").value_or("");
+        const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);
+        if (range != rest + std::to_string(CurFileSize) && range != rest + "*") return "not the range asked for";
+    }
+    if (verify && !verify(bytes)) return "the file does not match its version list";
+    return {};
+}
+
+void DownloadTaskHandler::CleanTemp() {
+    mFileStream.close();
+    FileUtility::SafeDeleteFile(temp_path_);
+}
+
+float DownloadTaskHandler::DownloadProgress() const {
+    return TotalFileSize == 0 ? 0 : static_cast<float>(CurFileSize) / static_cast<float>(TotalFileSize);
+}
+
+float DownloadTaskHandler::Speed() const {
+    return std::trunc(DownloadSpeed / 1024 * 100) / 100;
+}
+
+}  // namespace game

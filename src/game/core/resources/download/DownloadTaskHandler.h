@@ -1,0 +1,52 @@
+/// Receives a download into a temporary file beside its final name, so that an interrupted one can resume and a bad one
+/// never touches the file that is already there.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/resources/download/DownTask.h"
+
+namespace platform::http {
+class Request;
+struct Options;
+}  // namespace platform::http
+
+namespace game {
+
+class DownloadTaskHandler {
+public:
+    explicit DownloadTaskHandler(std::filesystem::path path);
+
+    /// The options of a request that asks for the missing bytes and hands them to this receiver.
+    platform::http::Options RequestOptions();
+
+    /// Checks the finished download, moves it to its final name and returns the whole file.
+    /// Throws, and discards the temporary file, when it is not the complete and expected file.
+    std::string Complete(const platform::http::Request& request, const DownTask::Verify& verify);
+    /// Closes and deletes the temporary file, so that the next attempt starts from the first byte.
+    void CleanTemp();
+
+    std::uint64_t FileSize() const { return TotalFileSize; }
+    float DownloadProgress() const;
+    float Speed() const;  ///< Kilobytes per second, to two decimals.
+
+private:
+    void Begin(int status, std::optional<std::uint64_t> length);
+    bool Receive(std::string_view block);
+    void SampleSpeed();
+    ResError FindFault(const platform::http::Request& request, std::string_view bytes,
+                       const DownTask::Verify& verify) const;
+
+    std::filesystem::path mPath, temp_path_;
+    std::ofstream mFileStream;
+    std::uint64_t mLocalFileSize = 0;  ///< Bytes saved by earlier attempts.
+    std::uint64_t TotalFileSize = 0;   ///< 0 while unknown.
+    std::uint64_t CurFileSize = 0;
+    double LastTime = 0;  ///< Of the last speed sample.
+    std::uint64_t LastDataSize = 0;
+    float DownloadSpeed = 0;  ///< Bytes per second.
+};
+
+}  // namespace game

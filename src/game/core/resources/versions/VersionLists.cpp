@@ -1,0 +1,62 @@
+#include "game/core/resources/versions/VersionLists.h"
+
+#include "engine/base/text.h"
+#include "game/core/prelude.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view header_mark = "Ver:";
+
+std::vector<std::string> Lines(std::string_view text) {
+    return split_nonempty(replace_all(text, "\r", "\n"), '\n');
+}
+
+std::vector<std::string> Fields(std::string_view line, std::string_view separator, std::size_t needed) {
+    auto fields = split(line, separator);
+    if (fields.size() < needed) throw TextError(fmt::format("too few fields in \"{}\"", line));
+    return fields;
+}
+
+}  // namespace
+
+VersionIndex VersionIndex::Parse(std::string_view text) {
+    VersionIndex index;
+    for (const std::string& line : Lines(text)) {
+        if (line.starts_with(header_mark)) {
+            index.ver = parse_int(line.substr(header_mark.size()));
+        } else {
+            const auto fields = Fields(line, "|", 3);
+            index.groups.push_back({fields[0], fields[1], parse_int(fields[2])});
+        }
+    }
+    return index;
+}
+
+GroupList GroupList::Parse(std::string_view text, Form form) {
+    const bool cached = form == Form::cached;
+    GroupList list;
+    for (const std::string& line : Lines(text)) {
+        if (line.starts_with(header_mark)) {
+            const auto numbers = Fields(line.substr(header_mark.size()), "|FileCount:", 2);
+            list.ver = parse_int(numbers[0]);
+            list.filecount = parse_int(numbers[1]);
+            continue;
+        }
+        const auto fields = cached ? Fields(line, "|", 4) : Fields(replace_all(line, "@", "|"), "|", 3);
+        if (platform::files::is_safe_name(fields[0])) {
+            list.files.push_back({fields[0], fields[1], parse_int(fields[2]), cached ? parse_int(fields[3]) : 0});
+        } else {
+            log::warning("(ver)unsafe file name ignored:{}", fields[0]);
+        }
+    }
+    return list;
+}
+
+std::string ListHash(std::string_view bytes) {
+    return platform::base64(platform::sha1(bytes));
+}
+
+}  // namespace game
