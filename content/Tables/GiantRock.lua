@@ -1,0 +1,13 @@
+-- Output is multiplied by the world's rate but the price is not, so later worlds race through the first levels.
+local sheets, economy = import "kit/table", import "kit/economy"
+
+local LEVELS, MINUTES_TO_FILL = 26, 20
+
+return sheets.sheet("Levels of the giant rock", "id lv upgradeCostGold miningEfficiency capacity",
+  each(LEVELS, function(level)
+    local output = economy.grow(45, 1.35, level)
+    return {
+      id = level, lv = level, upgradeCostGold = economy.grow(8, 1.75, level),
+      miningEfficiency = output, capacity = output * MINUTES_TO_FILL,
+    }
+  end))

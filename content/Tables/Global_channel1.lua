@@ -1,0 +1,4 @@
+-- Props drop more often.
+local sheets = import "kit/table"
+
+return sheets.global_variant { excavaterock = 9, excavatemaxrock = 15 }

@@ -1,0 +1,37 @@
+local sheets, economy = import "kit/table", import "kit/economy"
+
+local GRUNT, ARCHER, SPLITTER, BRUTE, BOSS = 1, 2, 3, 4, 5
+local MAPS, FIRST_WAVE_SECONDS, WAVE_SECONDS = 3, 20, 12
+local SECOND_KIND = { ARCHER, SPLITTER, BRUTE }  -- Joining from battles 2, 3 and 4.
+
+--- Groups of kind, level, number and spawn point. The first wave's first group also raids the home island.
+local function wave(level, index, is_last)
+  local side = (index - 1) % 2 + 1
+  local groups = { { GRUNT, level, math.min(1 + index, 3) + level // 8, side } }
+  if index > 1 and level > 1 then
+    local kind = SECOND_KIND[(level + index) % math.min(level - 1, #SECOND_KIND) + 1]
+    groups[2] = { kind, level, 1 + level // 10, 3 - side }
+  end
+  if is_last and level % 5 == 0 then groups[#groups + 1] = { BOSS, level, 1, side } end
+  return sheets.lists(groups)
+end
+
+local function battle(level)
+  -- Rewards are multiplied by the world's rate, so they follow the weapon alone: about a minute of mining each.
+  local income = 120 * math.min(4 + level, 10) * economy.weapon_rate[level]
+  local row = {
+    id = level, levelName = "Battle" .. (level - 1) % MAPS + 1,
+    PassReward = economy.round(income / economy.ore_per_gold), PassReward1 = 3 + level // 2, PassReward2 = economy.round(income),
+  }
+  local waves, times = math.min(2 + level // 3, 6), {}
+  for index = 1, waves do
+    times[index] = FIRST_WAVE_SECONDS + WAVE_SECONDS * (index - 1)
+    row["MonsterNum" .. index] = wave(level, index, index == waves)
+  end
+  row.num = sheets.list(times, ",")
+  return row
+end
+
+return sheets.sheet("Battle levels",
+  "id levelName PassReward PassReward1 PassReward2 num MonsterNum1 MonsterNum2 MonsterNum3 MonsterNum4 MonsterNum5 MonsterNum6",
+  each(economy.gear_levels, battle))

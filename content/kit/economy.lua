@@ -1,0 +1,90 @@
+-- The pace of the game. Prices are stated in minutes of mining, so they follow when an income changes.
+local sheets = import "kit/table"
+local economy = {}
+
+economy.worlds = 3
+economy.house_levels = 10      -- In each world.
+economy.islands_per_world = 6  -- Islands are numbered on through the worlds: 1 to 6, 7 to 12, 13 to 18.
+
+--- Ore in one chunk, by rock grade. Rocks are mostly of the house level's grade.
+economy.chunk_value = { 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20 }
+--- What the weapon multiplies that by, by weapon level.
+economy.weapon_rate = { 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 18, 22, 26, 30, 36, 44, 54, 66, 80, 100 }
+economy.gear_levels = #economy.weapon_rate
+
+local CHUNKS_A_MINUTE = 120  -- About eight rocks, with time to walk, pour and sell.
+local GEAR_LEVELS_PER_WORLD = 7
+local FIRST_WORLD_MINUTES = { 2, 2.5, 3, 3.5, 4, 4.5, 5, 5, 5.5, 5.5 }  -- Spent at each house level.
+local WORLD_PACE = { 1, 1.5, 2 }
+--- How each house level's ore is meant to be spent; the rest goes into buildings and mines.
+economy.share = { house = 0.5, weapon = 0.2, roads = 0.15, armour = 0.06 }
+
+local globals, revenue = {}, {}
+for _, row in ipairs(sheets.rows "Global") do globals[row.name] = row.value end
+for i, row in ipairs(sheets.rows "world") do revenue[i] = (revenue[i - 1] or 1) * row.baseRevenueRate end
+economy.ore_per_gold = globals.RockShopRock / globals.RockShopGold
+
+--- A whole number with two significant digits.
+function economy.round(value)
+  local step = 1
+  while value >= step * 100 do step = step * 10 end
+  return math.max(1, math.floor(value / step + 0.5) * step)
+end
+
+--- `first` at level 1, and `factor` times as much with each level.
+function economy.grow(first, factor, level)
+  return economy.round(first * factor ^ (level - 1))
+end
+
+--- The weapon level that a player is expected to have at a house level.
+function economy.gear_level(world, house)
+  local gained = math.ceil(house * GEAR_LEVELS_PER_WORLD / economy.house_levels)
+  return math.min(economy.gear_levels, (world - 1) * GEAR_LEVELS_PER_WORLD + gained)
+end
+
+--- The world and the house level at which a player is expected to reach a weapon level.
+function economy.stage_of(gear_level)
+  for world = 1, economy.worlds do
+    for house = 1, economy.house_levels do
+      if economy.gear_level(world, house) >= gear_level then return world, house end
+    end
+  end
+end
+
+--- The world of an island, and the house level at which a player is expected to reach it.
+function economy.island_stage(island)
+  local place = (island - 1) % economy.islands_per_world
+  return (island - 1) // economy.islands_per_world + 1, 1 + place * economy.house_levels // economy.islands_per_world
+end
+
+--- Ore a minute at a house level, before the world's revenue rate.
+function economy.base_income(world, house)
+  return CHUNKS_A_MINUTE * economy.chunk_value[house] * economy.weapon_rate[economy.gear_level(world, house)]
+end
+
+--- The ore, or the gold, that takes so many minutes to earn at a house level.
+function economy.ore(world, house, minutes)
+  return economy.round(economy.base_income(world, house) * revenue[world] * minutes)
+end
+
+function economy.gold(world, house, minutes)
+  return economy.ore(world, house, minutes / economy.ore_per_gold)
+end
+
+--- The minutes that a house level is meant to last.
+function economy.minutes(world, house)
+  return FIRST_WORLD_MINUTES[house] * WORLD_PACE[world]
+end
+
+--- Gold for the step up from a weapon or armour level, given that gear's share.
+function economy.gear_price(level, share)
+  local world, house = economy.stage_of(level)
+  return economy.gold(world, house, economy.minutes(world, house) * share * economy.house_levels / GEAR_LEVELS_PER_WORLD)
+end
+
+--- A fight is even when the monsters have the player's gear level: all damage and all hit points grow alike.
+function economy.strength(first, level)
+  return economy.grow(first, 1.25, level)
+end
+
+return economy
