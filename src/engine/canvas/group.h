@@ -10,9 +10,14 @@ class Group : public Component {
 public:
     void describe(Fields& fields) override;
 
-    float alpha = 1;
+    float alpha() const { return alpha_; }
+    void set_alpha(float alpha) { alpha_ = clamp01(alpha); }
+
     bool interactable = true;
     bool blocks_touches = true;
+
+private:
+    float alpha_ = 1;
 };
 
 /// Nothing below it is drawn or touched outside its rectangle.

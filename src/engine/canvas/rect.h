@@ -29,6 +29,8 @@ public:
     /// The width and height that it really has.
     Vec2 extent();
     void set_extent(Vec2 extent);
+    /// Left alone by the layout of its parent.
+    bool floating() const { return floating_; }
     /// Fills the parent.
     void stretch();
 
@@ -57,6 +59,7 @@ private:
 
     Vec2 anchor_min_{0.5f}, anchor_max_{0.5f}, pivot_{0.5f};
     Vec2 position_{0}, size_{100};
+    bool floating_ = false;
 
     Ref<Object> parent_;
     Ref<Rect> parent_rect_;
