@@ -10,7 +10,10 @@ namespace engine {
 namespace {
 
 [[maybe_unused]] const bool registered[] = {
-    AnimatedProperty::add<Group>("Group.alpha", &Group::alpha, [](Group& group, float alpha) { group.alpha = alpha; }),
+    AnimatedProperty::add<Group>("Group.alpha", &Group::alpha, &Group::set_alpha),
+    AnimatedProperty::add<Group>("Group.interactable", &Group::interactable,
+                                 [](Group& group, bool on) { group.interactable = on; }),
+    AnimatedProperty::add<Graphic>("Graphic.alpha", &Graphic::alpha, &Graphic::set_alpha),
     AnimatedProperty::add<Rect>("Rect.position", &Rect::anchored_position, &Rect::set_anchored_position),
     AnimatedProperty::add<Rect>("Rect.size", &Rect::size, &Rect::set_size),
     AnimatedProperty::add<Image>("Image.color", &Image::color, &Image::set_color),

@@ -10,12 +10,13 @@ struct Brush {
     Paint paint;        ///< Its transform and clip are those of the canvas.
     Mat4 placement{1};  ///< From the graphic's space to the canvas's.
     float opacity = 1;
+    Color tint;
 
     /// Takes corners in the graphic's own space, four to a quad, and changes them.
     void quads(std::span<PaintVertex> corners) const {
         for (PaintVertex& corner : corners) {
             corner.position = Vec3(placement * Vec4(corner.position, 1));
-            corner.color.a *= opacity;
+            corner.color = corner.color * tint.with_alpha(tint.a * opacity);
         }
         if (!corners.empty()) painter.quads(paint, corners);
     }

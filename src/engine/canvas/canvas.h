@@ -2,18 +2,15 @@
 #pragma once
 
 #include "engine/canvas/rect.h"
-#include "engine/scene/signal.h"
+#include "engine/render/renderer.h"
 
 #include <array>
-#include <optional>
 
 namespace engine {
 
-class Painter;
-
-/// Objects are drawn in tree order, and touched in the reverse. A canvas within another takes that one's space, but
-/// is sorted by its own layer and order.
-class Canvas : public Element {
+/// Objects are drawn in tree order, models and particles among them, and touched in the reverse. A canvas within
+/// another takes that one's space, but is sorted by its own layer and order.
+class Canvas : public Renderer {
 public:
     enum class Space { screen, world };
 
@@ -22,20 +19,22 @@ public:
     /// The canvas that draws an object; empty outside any.
     static Ref<Canvas> of(const Object& object) { return object.get_in_parents<Canvas>(); }
 
+    Rect& rect() const;
     Space space() const;
     void set_space(Space space);
     /// On the screen: pixels to a canvas unit.
     float scale() const { return object().world_scale().y; }
 
-    std::string sorting_layer = "Default";
-    int sorting_order = 0;
     bool faces_camera = false;  ///< In the world.
     bool on_top = false;        ///< In the world: not hidden by what stands in front.
 
     /// From the canvas's space to the world, as drawn for a camera that is turned so.
     Mat4 placement(Quat eye_rotation) const;
     void fit_screen();
-    void paint(Painter& painter);
+
+    bool on_screen() override { return space() == Space::screen; }
+    Bounds world_bounds() override;
+    void paint(Painter& painter) override;
 
 protected:
     void on_enable() override;
@@ -45,6 +44,7 @@ private:
     Ref<Canvas> outer() const;
 
     Space space_ = Space::screen;
+    mutable Ref<Rect> rect_;
 };
 
 inline constexpr std::array<std::string_view, 2> enum_names(Canvas::Space) {

@@ -30,6 +30,10 @@ Area to_screen(const Canvas& canvas, const Area& area);
 bool is_canvas(const Object& object);
 /// From an object's space to its parent's.
 Mat4 local_matrix(const Object& object);
+/// From an object's space to the world, with its rotation replaced by the camera's.
+Mat4 facing_matrix(const Object& object, Quat eye_rotation);
+/// A box that holds an area of an object's plane however the object is turned.
+Bounds bounds_when_turned(const Object& object, const Area& area);
 
 }  // namespace stage
 }  // namespace engine

@@ -1,15 +1,17 @@
 /// A label that stands in the world.
 #pragma once
 
+#include "engine/canvas/area.h"
 #include "engine/canvas/text/lettering.h"
-#include "engine/scene/object.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
-class Painter;
+struct Brush;
 
-/// It lies in its object's x and y, and reads from the side of negative z.
-class Text3D : public Component {
+/// It lies in its object's x and y, and reads from the side of negative z. On a canvas it is drawn as part of
+/// that canvas.
+class Text3D : public Renderer {
 public:
     void describe(Fields& fields) override;
 
@@ -23,7 +25,13 @@ public:
     float font_size() const { return font_size_; }
     void set_font_size(float size) { font_size_ = size; }
 
+    Bounds world_bounds() override;
+    void paint(Painter& painter) override;
+    void paint(Brush& brush);
+
 private:
+    Area text_area() const;
+
     std::string text_;
     Color color_;
     float font_size_ = 0.5f;
