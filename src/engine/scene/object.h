@@ -62,6 +62,11 @@ public:
     /// Switched on, and so is everything above it.
     bool is_active() const { return active_; }
     void set_active(bool active);
+    /// Switches it off and on, which starts its effects and animations anew.
+    void replay() {
+        set_active(false);
+        set_active(true);
+    }
 
     // The tree.
 
