@@ -4,12 +4,14 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/group.h"
 #include "engine/scene/template.h"
-#include "game/core/AnimatorAction.h"
 #include "game/core/GlobalFunc.h"
+#include "game/core/behaviours/AnimatorAction.h"
 
 namespace game {
 
-UIBase::UIBase() { uiList.emplace_back(this); }
+UIBase::UIBase() {
+    uiList.emplace_back(this);
+}
 
 void UIBase::LoadPrefab(std::string_view path, UILayer layer, bool isSafe) {
     layer_ = layer;
@@ -82,7 +84,9 @@ void UIBaseAni::Hide() {
     animator->play("Hide");
 }
 
-void UIBaseAni::TakeTaps(bool takes) { _formTranform->get_or_add<Group>()->interactable = takes; }
+void UIBaseAni::TakeTaps(bool takes) {
+    _formTranform->get_or_add<Group>()->interactable = takes;
+}
 
 void UIBaseDestory::Hide() {
     UIBase::Hide();
