@@ -12,6 +12,7 @@ namespace {
 
 constexpr float search_interval = 0.3f;        // Seconds.
 constexpr float hopeless_interval = 1;         // Seconds; a search that fails has visited all the ground in reach.
+constexpr float hopeless_distance = 3;         // A path that ends this far from the destination has failed.
 constexpr float new_destination_distance = 2;  // A destination that jumps this far is searched at once.
 constexpr float teleport_distance = 1;
 constexpr float same_place = 0.01f;
@@ -66,7 +67,7 @@ bool PathAgent::is_waiting_for_path() const {
 }
 
 float PathAgent::remaining_distance() const {
-    if (!has_path()) return INFINITY;
+    if (!has_path() || way_out_) return INFINITY;
     Vec3 from = object().position();
     float total = 0;
     for (size_t i = next_corner_; i < path_.corners.size(); ++i) {
@@ -76,7 +77,7 @@ float PathAgent::remaining_distance() const {
 }
 
 bool PathAgent::has_arrived() const {
-    if (!has_path() || is_waiting_for_path()) return false;
+    if (!has_path() || is_waiting_for_path() || way_out_) return false;
     return remaining_distance() <= same_place || is_near_destination(object().position());
 }
 
@@ -106,7 +107,10 @@ void PathAgent::step() {
 
     const float stride = std::max(0.f, max_speed) * delta_time();
     Vec3 next = position;
-    if (grid.is_walkable(position)) {
+    if (way_out_) {
+        next = move_toward(position, *way_out_, stride);
+        if (next == *way_out_) searched_destination_.reset();
+    } else if (grid.is_walkable(position)) {
         next = follow_path(position, stride);
     } else if (const auto ground = grid.nearest_walkable(position)) {
         next = move_toward(position, *ground, stride);
@@ -120,17 +124,20 @@ void PathAgent::step() {
 
 bool PathAgent::needs_search(Vec3 position) const {
     if (!searched_destination_ || distance(position, last_position_) > teleport_distance) return true;
+    if (way_out_) return false;
     const float shift = flat_distance(*destination_, *searched_destination_);
     if (shift > new_destination_distance) return true;
     WalkGrid& grid = navigation::grid();
     if (shift > same_place && grid.is_clear(position, *destination_)) return true;  // This one costs next to nothing.
 
     const bool outdated = shift > same_place || strayed_ || searched_revision_ != grid.revision();
-    return outdated && path_age_ >= (path_.reaches_goal || strayed_ ? search_interval : hopeless_interval);
+    const bool failed = !has_path() || flat_distance(path_.corners.back(), *searched_destination_) > hopeless_distance;
+    return outdated && path_age_ >= (failed && !strayed_ ? hopeless_interval : search_interval);
 }
 
 void PathAgent::search(Vec3 position) {
     path_ = navigation::grid().find_path(position, *destination_);
+    way_out_ = path_.reaches_goal ? std::nullopt : navigation::grid().way_out_of_pocket(position);
     next_corner_ = 0;
     searched_destination_ = destination_;
     searched_revision_ = navigation::grid().revision();

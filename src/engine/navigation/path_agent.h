@@ -57,6 +57,7 @@ private:
     std::optional<Vec3> destination_;
     Path path_;
     size_t next_corner_ = 0;
+    std::optional<Vec3> way_out_;  ///< Where it is squeezing through to, after obstacles have shut it in.
     Vec3 velocity_{0};
     Vec3 last_position_{0};
 

@@ -35,17 +35,25 @@ void Patrol::on_start() {
     agent_ = object().get<PathAgent>();
 }
 
+void Patrol::on_enable() {
+    rest_left_.reset();
+}
+
 void Patrol::update() {
     if (!agent_ || points.empty()) return;
+    if (rest_left_) {
+        *rest_left_ -= delta_time();
+        if (*rest_left_ <= 0) rest_left_.reset();
+        return;
+    }
     next_ %= points.size();
     if (const Ref<Object>& point = points[next_]) {
         agent_->set_destination(point->position());
         const bool near = !agent_->is_waiting_for_path() && agent_->remaining_distance() <= patrol_point_reach;
-        if (!near && !agent_->has_arrived() && rested_ == 0) return;
-        rested_ += delta_time();
-        if (rested_ < delay) return;
+        if (!near && !agent_->has_arrived()) return;
+        agent_->clear_destination();
+        rest_left_ = delay;
     }
-    rested_ = 0;
     ++next_;
 }
 

@@ -32,6 +32,7 @@ public:
     void describe(Fields& fields) override;
 
 protected:
+    void on_enable() override;
     void on_start() override;
 
 private:
@@ -39,7 +40,7 @@ private:
 
     Ref<PathAgent> agent_;
     size_t next_ = 0;
-    float rested_ = 0;
+    std::optional<float> rest_left_;  ///< Seconds.
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ using physics::Shape;
 constexpr float world_limit = 1e5f;    ///< No coordinate that matters is larger.
 constexpr float seam_width = 0.06f;    ///< Cracks up to twice this wide count as ground.
 constexpr float nearest_range = 16.f;  ///< How far to look for ground from a point that has none.
+constexpr float pocket_range = 3.f;    ///< How far to look for a way out of a pocket.
+constexpr size_t pocket_cells = 24;
 constexpr int max_search_cells = 100'000;
 constexpr float diagonal = 1.41421356f;
 
@@ -208,25 +210,46 @@ Vec3 WalkGrid::slide(Vec3 from, Vec3 to) {
 }
 
 /// Height counts too, so that the top of something tall is not taken for the ground beside it.
-std::optional<Int2> WalkGrid::nearest_cell(Vec3 point) {
+template <class Accept>
+std::optional<Int2> WalkGrid::nearest_cell(Vec3 point, float range, Accept accept) {
     const Int2 middle = index_of(point);
-    if (cell(middle).walkable) return middle;
-
     std::optional<Int2> best;
     float best_distance = INFINITY;
-    for (int ring = 1; static_cast<float>(ring - 1) * settings_.cell_size < std::min(best_distance, nearest_range);
-         ++ring) {
+    for (int ring = 1; static_cast<float>(ring - 1) * settings_.cell_size < std::min(best_distance, range); ++ring) {
         for (int i = -ring; i < ring; ++i) {
             for (Int2 offset : {Int2{i, -ring}, Int2{ring, i}, Int2{-i, ring}, Int2{-ring, -i}}) {
                 if (!cell(middle + offset).walkable) continue;
                 const float away = distance(center_of(middle + offset), point);
-                if (away >= best_distance) continue;
+                if (away >= best_distance || !accept(middle + offset)) continue;
                 best_distance = away;
                 best = middle + offset;
             }
         }
     }
     return best;
+}
+
+std::optional<Int2> WalkGrid::nearest_cell(Vec3 point) {
+    if (is_walkable(point)) return index_of(point);
+    return nearest_cell(point, nearest_range, [](Int2) { return true; });
+}
+
+bool WalkGrid::is_in_pocket(Int2 index) {
+    std::vector<Int2> reached{index};
+    for (size_t i = 0; i < reached.size() && reached.size() <= pocket_cells; ++i) {
+        for (Int2 step : std::span(directions).first<4>()) {
+            const Int2 next = reached[i] + step;
+            if (cell(next).walkable && std::ranges::find(reached, next) == reached.end()) reached.push_back(next);
+        }
+    }
+    return reached.size() <= pocket_cells;
+}
+
+std::optional<Vec3> WalkGrid::way_out_of_pocket(Vec3 point) {
+    const auto start = nearest_cell(point);
+    if (!start || !is_in_pocket(*start)) return std::nullopt;
+    const auto open = nearest_cell(point, pocket_range, [&](Int2 index) { return !is_in_pocket(index); });
+    return open ? std::optional(center_of(*open)) : std::nullopt;
 }
 
 std::optional<Vec3> WalkGrid::nearest_walkable(Vec3 point) {
@@ -313,8 +336,10 @@ Path WalkGrid::find_path(Vec3 from, Vec3 to) {
     // Any side of an obstacle that covers the goal will do, and the search meets the near side first.
     float near_enough = 0;
     if (!is_walkable(to)) {
-        const auto beside = nearest_walkable(to);
-        if (beside) near_enough = length(flat(*beside - to)) + settings_.cell_size / 2;
+        if (const auto beside = nearest_walkable(to)) {
+            const float least = length(flat(*beside - to));
+            near_enough = std::min(least + settings_.cell_size / 2, std::hypot(least, settings_.cell_size * 2));
+        }
     }
     const Int2 end = search(*start, to, near_enough);
     std::vector<Vec3> points = trace_back(*start, end);

@@ -56,6 +56,8 @@ public:
     Vec3 slide(Vec3 from, Vec3 to);
     /// A start or goal off the walkable ground is replaced by the nearest point on it.
     Path find_path(Vec3 from, Vec3 to);
+    /// For a point that obstacles have shut into a pocket of a few cells: the nearest open ground, if some is close by.
+    std::optional<Vec3> way_out_of_pocket(Vec3 point);
 
     const GridSettings& settings() const { return settings_; }
     /// Changes whenever something is forgotten, so that paths can be checked again.
@@ -81,6 +83,9 @@ private:
     Cell& cell(Int2 index);
     std::unique_ptr<Patch> scan_patch(Int2 patch) const;
     std::optional<Int2> nearest_cell(Vec3 point);
+    template <class Accept>
+    std::optional<Int2> nearest_cell(Vec3 point, float range, Accept accept);
+    bool is_in_pocket(Int2 index);
     Int2 search(Int2 start, Vec3 goal, float near_enough);
     std::vector<Vec3> trace_back(Int2 start, Int2 end);
     std::vector<Vec3> straighten(Vec3 from, const std::vector<Vec3>& points);
