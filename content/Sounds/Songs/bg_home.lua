@@ -34,6 +34,6 @@ return {
     sound.bass { gain = 0.55, notes = score.figure("1 - - 1 2 - - .") },
     sound.drum { gain = 0.4, notes = score.beat(66, "x . . . x . . .") },
     sound.woodblock { gain = 0.2, pan = -0.3, notes = score.beat(880, ". . x . . . x . | . . x . . x . x") },
-    sound.noise { gain = 0.05, pan = 0.4, attack = 0.015, notes = score.beat(6000, "x x x x x x x x") },
+    sound.noise { gain = 0.09, pan = 0.4, attack = 0.015, notes = score.beat(6000, "x x x x x x x x") },
   },
 }

@@ -4,9 +4,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/delayed_call.h"
 #include "game/core/logging/GameLog.h"
 #include "game/core/sound/SoundAssetManager.h"
+#include "game/core/time/Timer.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 
@@ -29,16 +29,6 @@ bool IsOn(const char* key) {
 }  // namespace
 
 REGISTER_COMPONENT(SoundManager);
-
-SoundManager& SoundManager::Instance() {
-    static Ref<SoundManager> instance;
-    if (!instance) {
-        const Ref<Object> host = Object::create("SoundManager");
-        host->keep_across_scenes();
-        instance = host->add<SoundManager>();
-    }
-    return *instance;
-}
 
 void SoundManager::SoundCue::describe(Fields& fields) {
     fields("Name", Name);
@@ -96,7 +86,7 @@ Ref<AudioSource> SoundManager::PlaySound(const std::string& name) {
 void SoundManager::PlaySoundTime(const std::string& name, bool throttled) {
     if (!Effect_Sound() || (isEnter && throttled)) return;
     isEnter = true;
-    call_after(throttle_seconds, this, [this] { isEnter = false; });
+    Timer::After(throttle_seconds, this, [this] { isEnter = false; });
     PlaySound(name);
 }
 

@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "game/core/prelude.h"
+#include "game/core/MonoSingleton.h"
 
 namespace game {
 
-class SoundManager : public Component {
+class SoundManager : public MonoSingleton<SoundManager> {
 public:
-    static SoundManager& Instance();
-
     /// Clips of which one is drawn at each use. Reached by index only.
     struct SoundCue {
         std::string Name;
