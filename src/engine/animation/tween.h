@@ -121,12 +121,7 @@ Tween color(const Ref<T>& target, Color to, float seconds) {
 /// For anything with an `alpha`: a group, an image, a text.
 template <class T>
 Tween fade(const Ref<T>& target, float alpha, float seconds) {
-    if constexpr (std::is_member_object_pointer_v<decltype(&T::alpha)>) {
-        return property(
-            target, &T::alpha, [](T& it, float value) { it.alpha = value; }, alpha, seconds);
-    } else {
-        return property(target, &T::alpha, &T::set_alpha, alpha, seconds);
-    }
+    return property(target, &T::alpha, &T::set_alpha, alpha, seconds);
 }
 
 /// Kills every tween and sequence of that target.

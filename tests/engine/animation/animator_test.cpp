@@ -23,7 +23,8 @@ struct Ear : Component, AnimationEventListener {
     int writes = 0;
 };
 
-const bool registered = AnimatedProperty::add<Ear>("Ear.writes", [](Ear&) { return 0.f; }, [](Ear& ear, float) { ++ear.writes; });
+const bool registered = AnimatedProperty::add<Ear>(
+    "Ear.writes", [](Ear&) { return 0.f; }, [](Ear& ear, float) { ++ear.writes; });
 
 Asset<AnimatorController> controller(const std::string& body) {
     return read_as<Asset<AnimatorController>>(assets::evaluate(R"(
@@ -57,7 +58,8 @@ class Animators : public EngineTest {
 protected:
     void use(const std::string& body) { animator->set_controller(controller(body)); }
 
-    Ref<Object> body = make(R"(return object "body" { Animator {}, Group {}, object "Arm" { position = {1, 2, 3}, scale = 2 } })");
+    Ref<Object> body =
+        make(R"(return object "body" { Animator {}, Group {}, object "Arm" { position = {1, 2, 3}, scale = 2 } })");
     Ref<Object> arm = body->at("Arm");
     Ref<Animator> animator = body->get<Animator>();
     Ref<Ear> ear = body->add<Ear>();
@@ -77,7 +79,7 @@ TEST_F(Animators, SampleEveryKindOfTrack) {
     EXPECT_EQ(arm->local_scale(), Vec3(3));
     EXPECT_NEAR(arm->forward().z, -1, 1e-5);
     EXPECT_FALSE(arm->active_self());
-    EXPECT_EQ(body->get<Group>()->alpha, 0.5f);
+    EXPECT_EQ(body->get<Group>()->alpha(), 0.5f);
     wait(1);
     EXPECT_TRUE(arm->active_self());
     EXPECT_EQ(ear->heard, "");
@@ -157,7 +159,7 @@ TEST_F(Animators, PanelClipsRunAtTimeScaleZeroAndMayCloseTheirObject) {
     body->set_active(true);
     animator->play("Show");
     EXPECT_EQ(arm->local_scale(), Vec3(0));
-    EXPECT_EQ(body->get<Group>()->alpha, 1);
+    EXPECT_EQ(body->get<Group>()->alpha(), 1);
     wait(1);
     EXPECT_EQ(ear->heard, "HideShow");
 

@@ -39,7 +39,8 @@ TEST(Curves, EasesDoNotJump) {
         const auto ease = static_cast<Ease>(i);
         if (ease == Ease::step) continue;
         for (int t = 0; t < 1000; ++t) {
-            ASSERT_NEAR(eased(ease, t / 1000.f), eased(ease, (t + 1) / 1000.f), 0.02f) << enum_names(ease)[i] << " " << t;
+            ASSERT_NEAR(eased(ease, t / 1000.f), eased(ease, (t + 1) / 1000.f), 0.02f)
+                << enum_names(ease)[i] << " " << t;
         }
     }
 }
@@ -106,11 +107,12 @@ TEST_F(Tweens, StandStillAtTimeScaleZeroUnlessUnscaled) {
     tween::fade(group, 0, 0.1f).unscaled();
     step(6);
     EXPECT_EQ(x(), 0);
-    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(group->alpha(), 0);
 }
 
 TEST_F(Tweens, DelayAndLoop) {
-    const Tween swing = tween::move_local_x(box, 6, 0.1f).ease(Ease::linear).delay(0.1f).loops(2, Tween::Loop::back_and_forth);
+    const Tween swing =
+        tween::move_local_x(box, 6, 0.1f).ease(Ease::linear).delay(0.1f).loops(2, Tween::Loop::back_and_forth);
     std::vector<int> seen;
     for (int i = 0; i < 9; ++i) {
         step(2);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "game/core/resources/ResmgrNative.h"
+#include "game/core/resources/UpdateHelper.h"
 #include "game/core/sound/NoteAssetManager.h"
 #include "game/core/sound/SoundAssetManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -13,21 +16,46 @@
 using namespace game;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 namespace files = platform::files;
 
 namespace {
 
+/// Lists a file as downloaded in the music group, and returns its place in the cache.
+files::Path list_download(const std::string& name) {
+    UpdateHelper::Instance();  // Pumps the reads.
+    VerInfo& group = ResmgrNative::Instance().verLocal->groups["music"];
+    group.group = "music";
+    group.Put(name, "", 0, ResState_UseDownloaded);
+    return files::data_folder() / "vercache/music" / name;
+}
+
+void write_bundle(const files::Path& file, const char* entry, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, entry, zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
 class Sound : public GameTest {
 protected:
     void fade_to(const char* name) { sound.start_routine(sound.MusicFade(name, true, 0.8f)); }
+    /// What a loader reports for each name, in any order.
+    template <class Loader>
+    std::vector<int> preload(const std::vector<std::string>& names) {
+        std::vector<int> reports;
+        Loader::Instance().Preload(names, [&](int index) { reports.push_back(index); });
+        EXPECT_TRUE(wait_until([&] { return reports.size() == names.size(); }));
+        return reports;
+    }
     Ref<AudioSource> music() const { return sound.object().get<AudioSource>(); }
 
     SoundManager& sound = SoundManager::Instance();
 };
 
 TEST_F(Sound, EveryNameThatTheGamePlaysHasAClip) {
-    for (const char* name : {"按钮点击", "血量恢复", "建筑升级", "地震", "bg_home", "bg_fight", "海浪声", "脚步声1", "Rock1",
-                             "Rock2", "Rock_mps", "Gold", "GoldCount", "HP", "命中敌人"}) {
+    for (const char* name : {"按钮点击", "血量恢复", "建筑升级", "地震", "bg_home", "bg_fight", "海浪声", "脚步声1",
+                             "Rock1", "Rock2", "Rock_mps", "Gold", "GoldCount", "HP", "命中敌人"}) {
         sound.PlaySound(name);
         EXPECT_THAT(audio::take_started(), ElementsAre(name));
     }
@@ -45,7 +73,8 @@ TEST_F(Sound, EffectsGoRoundThreeSources) {
     EXPECT_FALSE(sound.PlaySound("nothing"));
     EXPECT_FALSE(second->is_playing());
     sound.PlaySound("nothing");
-    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("Fail load sound"), HasSubstr("Fail to found"), HasSubstr("Fail to found")));
+    EXPECT_THAT(logged.take_warnings(),
+                ElementsAre(HasSubstr("Fail load sound"), HasSubstr("Fail to found"), HasSubstr("Fail to found")));
 }
 
 TEST_F(Sound, ThrottledEffectsWaitATenthOfASecondAfterAnyOther) {
@@ -99,7 +128,8 @@ TEST_F(Sound, ThePlayersSongLoadsAgainAfterClearingAndABadOneLosesItsChart) {
     auto& loader = SoundAssetManager::Instance();
     const auto load = [&](const std::string& name) {
         std::optional<bool> loaded;
-        sound.start_routine(loader.LoadDIYAsync(data_folder() / name, [&] { loaded = true; }, [&] { loaded = false; }));
+        sound.start_routine(loader.LoadDIYAsync(
+            data_folder() / name, [&] { loaded = true; }, [&] { loaded = false; }));
         EXPECT_TRUE(wait_until([&] { return loaded.has_value(); }));
         logged.take_errors();
         return loaded.value_or(false);
@@ -116,6 +146,23 @@ TEST_F(Sound, ThePlayersSongLoadsAgainAfterClearingAndABadOneLosesItsChart) {
     EXPECT_FALSE(load("bad.mp3"));
     EXPECT_FALSE(loader.LoadDIY());
     EXPECT_FALSE(files::read(data_folder() / "DIYNotes/bad.txt"));
+}
+
+TEST_F(Sound, PreloadingReportsEachSoundThatCannotBeHad) {
+    write_bundle(list_download("sounds/song"), "song.mp3", silent_mpeg(50));
+    write_bundle(list_download("sounds/hollow"), "other.mp3", silent_mpeg(50));
+    write_bundle(list_download("sounds/broken"), "broken.mp3", "noise");
+    EXPECT_THAT(preload<SoundAssetManager>({"", "Gold", "sounds/song", "hollow", "broken", "../out"}),
+                UnorderedElementsAre(0, 1, 2, -1, -1, -1));
+    EXPECT_TRUE(sound.PlaySound("song"));
+}
+
+TEST_F(Sound, ChartsAreShippedOrDownloaded) {
+    assets::replace_text("Notes/shipped", "1");
+    files::write(list_download("notes/fetched.txt"), "2");
+    EXPECT_THAT(preload<NoteAssetManager>({"notes/shipped.txt", "fetched", "../out"}), UnorderedElementsAre(0, 1, -1));
+    EXPECT_EQ(*NoteAssetManager::Instance().Load("shipped"), "1");
+    EXPECT_EQ(*NoteAssetManager::Instance().Load("fetched.txt"), "2");
 }
 
 TEST_F(Sound, ChartsOfThePlayerStayInTheirFolder) {

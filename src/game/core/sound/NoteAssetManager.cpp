@@ -43,17 +43,18 @@ bool NoteAssetManager::PreloadShipped(const std::string& cache_name) {
     return text.has_value();
 }
 
-void NoteAssetManager::PreloadDownloaded(const std::string& cache_name, std::function<void(bool)> done, OnProgress onProgress) {
+void NoteAssetManager::PreloadDownloaded(const std::string& cache_name, std::function<void(bool)> done,
+                                         OnProgress onProgress) {
     const std::string path = BasePath() + cache_name;
     const auto on_text = [this, cache_name, path, done](const std::string& text, const std::string&) {
         if (text.empty()) {
-            GameLog::Warn("Load Notes error: Not Found Note in bundle: <color=magenta>[{0}-{1}]</color>", path, cache_name);
+            GameLog::Warn("Load Notes error: Not Found Note in bundle: <color=magenta>[{0}-{1}]</color>", path,
+                          cache_name);
         } else {
             mLoadedAssets[cache_name] = std::make_shared<std::string>(text);
         }
         done(!text.empty());
     };
-    if (!platform::files::is_safe_name(cache_name)) return on_text("", cache_name);
     ResmgrNative::Instance().LoadAssetTextAsync(Const::RES_GROUP1, path, cache_name, on_text, std::move(onProgress));
 }
 
