@@ -198,6 +198,23 @@ TEST_F(Animators, AFinishedClipWritesNothing) {
     EXPECT_EQ(ear->writes, 6);
 }
 
+TEST_F(Animators, ShippedControllersFitTheRigAndFinishTheirSwing) {
+    const auto figure = make(R"(return import("kit/rig").figure { model = "models/people/miner" })");
+    const auto rig = figure->require<Animator>();
+    const auto weapon = figure->add<Ear>();
+    for (const char* path : {"animator/archer", "animator/person"}) {
+        rig->set_controller(path);
+        weapon->heard.clear();
+        rig->set_bool("attack", true);
+        step();
+        rig->set_bool("attack", false);
+        wait(3);
+        EXPECT_THAT(weapon->heard, testing::StartsWith("attack")) << path;
+        EXPECT_EQ(rig->state(), "idle");
+    }
+    EXPECT_EQ(weapon->heard, "attackend");
+}
+
 TEST_F(Animators, BadContentIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(states = { a = { tracks = { arm("position.w", {{0, 1}}) } } })", "position.w"},
