@@ -24,15 +24,15 @@ palette.grades = {
 -- Each world's land: the ground, its lip over the edge, the cliff below, the beach, and the plants from dark to light.
 palette.meadow = {
   ground = "#7CCB4E", patch = "#8DD658", lip = "#5FB244", cliff = "#B98552", beach = "#F2D79B", stone = "#A9B0C0",
-  leaf = "#2F9A4A", bright = "#86D94F", tuft = "#55B03F", petals = { "#FFFFFF", "#FF8FB4", "#FFDD47" },
+  leaf = "#1C8650", bright = "#5CC74E", tuft = "#45A63C", earth = "#DDBE7E", petals = { "#FFFFFF", "#FF8FB4", "#FFDD47" },
 }
 palette.desert = {
   ground = "#F2CB7E", patch = "#F8D994", lip = "#E3AC5E", cliff = "#CC7448", beach = "#FBE6B4", stone = "#D28F62",
-  leaf = "#2F9C62", bright = "#7FD162", tuft = "#B5A845", petals = { "#FF6B5E", "#FF8FB4", "#C55CF0" },
+  leaf = "#2F9C62", bright = "#7FD162", tuft = "#9FA23C", earth = "#DFA966", petals = { "#FF6B5E", "#FF8FB4", "#C55CF0" },
 }
 palette.snow = {
   ground = "#E9F2FC", patch = "#F8FCFF", lip = "#CFE2F7", cliff = "#7C8BAB", beach = "#B5E4F5", stone = "#8E9BB8",
-  leaf = "#25786B", bright = "#4FAE8E", tuft = "#8FB9C9", petals = { "#6FB7FF", "#B79CFF", "#FF6B7A" }, cap = "#FFFFFF",
+  leaf = "#25786B", bright = "#4FAE8E", tuft = "#6FA5B8", earth = "#C3D6EE", petals = { "#6FB7FF", "#B79CFF", "#FF6B7A" }, cap = "#FFFFFF",
 }
 
 local function channels(color)

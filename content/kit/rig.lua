@@ -33,7 +33,7 @@ local STEP, SWING = 0.5, 0.5 -- Seconds.
 local function swing(legs)
   local function keys(raised, struck) return { { 0, 0 }, { 0.15, raised }, { 0.25, struck, "in_quad" }, { 0.34, struck }, { SWING, 0 } } end
   return clip({ length = SWING, loop = true, events = { { 0.2, "attack" }, { 0.34, "end" } } }, {
-    track(ARM_R, "rotation.x", keys(-150, -55)), track(HAND, "rotation.x", keys(45, 95)), track(ARM_L, "rotation.x", keys(-45, 35)),
+    track(ARM_R, "rotation.x", keys(-150, -55)), track(HAND, "rotation.x", keys(70, 116)), track(ARM_L, "rotation.x", keys(-45, 35)),
     track(BODY, "rotation.y", keys(32, -34)), track(BODY, "rotation.x", keys(-12, 18)),
   }, legs)
 end
@@ -51,7 +51,7 @@ rig.clips = {
   swing = swing { track(HIPS, "position.z", { { 0, 0 }, { 0.15, -0.05 }, { 0.25, 0.14 }, { SWING, 0 } }) },
   swing_walking = swing(stride(SWING)),
   shoot = clip({ length = 0.8, loop = true, events = { { 0.45, "attack" }, { 0.6, "end" } } }, {
-    track(ARM_R, "rotation.x", draw(-85)), track(HAND, "rotation.x", draw(30)), track(BODY, "rotation.y", draw(-22)),
+    track(ARM_R, "rotation.x", draw(-85)), track(HAND, "rotation.x", draw(57)), track(BODY, "rotation.y", draw(-22)),
     track(ARM_L, "rotation.x", { { 0, 0 }, { 0.2, -85 }, { 0.43, -40 }, { 0.5, 10 }, { 0.8, 0 } }),
   }),
   hit = clip({ length = 0.25 }, {
@@ -66,7 +66,7 @@ rig.clips = {
   }),
   cheer = clip({ length = 0.55, loop = true }, {
     track(HIPS, "position.y", { { 0, 0 }, { 0.24, 0.42, "out_quad" }, { 0.48, 0, "in_quad" } }),
-    sway(ARM_L, "rotation.z", 0.55, -85, -120), sway(ARM_R, "rotation.z", 0.55, 85, 120),
+    sway(ARM_L, "rotation.z", 0.55, -85, -120), sway(ARM_R, "rotation.x", 0.55, -120, -160), hold(HAND, "rotation.x", 110),
     sway(BODY, "scale", 0.55, { 1.06, 0.92, 1.06 }, { 0.97, 1.05, 0.97 }),
   }),
   drive = clip({ length = 0.24, loop = true }, {
@@ -147,7 +147,7 @@ function rig.figure(look)
         object "ArmL" { position = { -x, y, 0 }, rotation = { 0, 0, -18 }, limb "_arm" },
         object "ArmR" {
           position = { x, y, 0 }, rotation = { 0, 0, 18 }, limb "_arm",
-          object "武器节点" { position = { 0, -figure.hand, 0 }, rotation = { 55, 0, 0 }, look.hand },
+          object "武器节点" { position = { 0, -figure.hand, 0 }, rotation = { 28, 0, -42 }, look.hand },
         },
         object "Back" { position = { 0, 0.25, -0.24 }, look.back },
         object "Armour" { look.armour },

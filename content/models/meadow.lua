@@ -4,6 +4,6 @@ local theme = c.meadow
 
 return nature.theme(theme, {
   nature.round_tree(theme.leaf, theme.bright),
-  nature.pine("#238A55", "#5FC45A"),
+  nature.pine("#17744F", "#45B062"),
   nature.round_tree("#F06F9C", "#FFD0DF"),
 })

@@ -36,10 +36,10 @@ local function sail(color)
       local low, high = 1.45 + (i - 1) * 0.42, 1.45 + i * 0.42
       local w0, w1 = 1.15 - 0.06 * (i - 1), 1.15 - 0.06 * i
       local p = { { -w0, low, belly[i] }, { -w1, high, belly[i + 1] }, { w1, high, belly[i + 1] }, { w0, low, belly[i] } }
-      return m.faces { { p, { p[4], p[3], p[2], p[1] } }, i % 2 == 0 and color or c.white }
+      return m.faces { { p, { p[4], p[3], p[2], p[1] } }, i % 2 == 0 and color or c.wall, glow = true }
     end),
     beam { { -1.05, 3.15, 0.05 }, { 1.05, 3.15, 0.05 }, 0.06, c.timber }, beam { { -1.2, 1.45, 0.05 }, { 1.2, 1.45, 0.05 }, 0.05, c.timber },
-    turn = { 0, 35, 0 }, at = { 0, 0, 0.6 },
+    turn = { 0, 42, 0 }, at = { 0, 0, 0.6 },
   }
 end
 

@@ -23,25 +23,24 @@ local function person(name, x, z, heading, hand)
 end
 
 return object "island" {
-  object "Camera" { position = { 0, 37.5, -31.3 }, rotation = { 50, 0, 0 }, Camera { field_of_view = 30 } },
+  object "Camera" { position = { 0, 36.4, -31.6 }, rotation = { 50, 0, 0 }, Camera { field_of_view = 25 } },
   object "Sun" { Sun {} },
   object "Sea" { position = { 0, SEA_LEVEL, 0 }, Sea {} },
 
   tile("corner", 0, 1, 0, 1), tile("corner", 1, 1, 90, 2),
   tile("corner", 0, 0, -90, 3), tile("plain", 1, 0, 0, 4),
   tile("cape", 1, -1, 180, 1),
-  thing("buildings/bridge", -TILE / 2, 2 * TILE), tile("islet", 0, 3, 0, 2), thing("meadow/grove1", -4, 17),
 
   thing("house/look3", 2.4, 6),
-  thing("meadow/grove1", -4.5, 6.6), thing("meadow/tree2", -0.6, 7.9), thing("meadow/tree3", 5, 7.6, 40, 0.9),
+  thing("meadow/grove1", -4.3, 7), thing("meadow/tree2", -0.8, 7.7), thing("meadow/path", 1.2, 3, 8), thing("meadow/tree3", 5, 7.6, 40, 0.9),
   thing("meadow/tree2", 5.2, 4.2, 20, 0.8), thing("meadow/bush", 0, 5), thing("meadow/mushrooms", -3.4, 5),
   thing("meadow/fence", 4.6, 3), thing("meadow/flower2", 3.6, 4.3), thing("meadow/flower3", 0.6, 4.2),
-  thing("buildings/shop", -3.2, 1.4), person("shopkeeper", -1.5, -0.7, 170), thing("meadow/bush", -4.6, -1.9), thing("meadow/fence", -2.6, -2.6),
+  thing("buildings/shop", -3.2, 1.4), person("shopkeeper", -1.3, -0.3, 195), thing("meadow/bush", -4.6, -1.9), thing("meadow/fence", -2.6, -2.6),
 
-  thing("rocks/grade4", 3.9, -0.3), person("player", 1.6, -1.5, 140, "pickaxe7"),
-  with(rig.pet "fox", { position = { 0.6, 0, 0.6 }, rotation = { 0, 150, 0 } }),
-  thing("rocks/grade2", 1.8, -4.6, 0, 0.8), thing("meadow/tree1", 4.8, -4.6), thing("meadow/bush", 4.6, -7.6), thing("items/chest", 2.7, -7.3, 15),
+  thing("meadow/clearing", 3.9, -0.2), thing("rocks/grade4", 3.9, -0.1), person("player", 1.3, -1.4, 172, "pickaxe11"),
+  with(rig.pet "fox", { position = { 2.5, 0, -2.4 }, rotation = { 0, 215, 0 } }),
+  thing("meadow/clearing", 2, -4.9, 60, 0.8), thing("rocks/grade5", 2, -4.8, 0, 0.8), thing("meadow/tree1", 4.8, -4.6), thing("meadow/bush", 4.6, -7.6), thing("items/chest", 2.7, -7.3, 15),
 
-  with(thing("buildings/dock", -1.7, -6.6, 90), { position = { -1.7, -0.05, -6.6 } }),
-  with(thing("vehicles/boat", 0, 0, -110), { position = { -3, SEA_LEVEL, -9.6 } }),
+  with(thing("buildings/dock", 0, 0, 90), { position = { -1.4, -0.05, -6.2 } }),
+  with(thing("vehicles/boat", 0, 0, -72), { position = { -3.6, SEA_LEVEL, -9.4 } }),
 }

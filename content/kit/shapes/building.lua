@@ -157,8 +157,8 @@ end
 
 function building.lantern(at)
   return group {
-    box { 0.17, 0.22, 0.17, "#FFE58A", glow = true, taper = { 1.25, 1.25 } },
-    m.cone { 0.2, 0.14, c.coal, sides = 4, at = { 0, 0.22, 0 } },
+    box { 0.2, 0.3, 0.2, "#FFE58A", glow = true, taper = { 1.25, 1.25 } },
+    m.cone { 0.15, 0.16, c.copper, sides = 4, at = { 0, 0.3, 0 } },
     at = at,
   }
 end

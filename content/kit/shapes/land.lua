@@ -100,7 +100,7 @@ function land.deck(width, length, color)
   local step, roll = length / count, m.dice(count)
   return m.group {
     m.each(count, function(i)
-      return m.box { width + roll(-0.12, 0.12), 0.16, step - 0.06, c.mix(color or c.plank, c.wood, roll(0, 0.45)),
+      return m.box { width + roll(-0.12, 0.12), 0.16, step - 0.1, c.mix(color or c.plank, c.wood, roll(0, 0.6)),
         at = { roll(-0.05, 0.05), -0.16, (i - 0.5) * step - length / 2 } }
     end),
     m.box { width - 0.4, 0.2, length, c.timber, at = { 0, -0.36, 0 } },

@@ -78,7 +78,7 @@ function nature.tuft(theme)
   return group {
     lathe { { { 0.09, 0 }, { 0, 0.34 } }, theme.tuft, sides = 3, at = { 0, 0, 0.05 }, turn = { 24, 0, 0 },
       copies = { count = 3, turn = { 0, 120, 0 } } },
-    tip = c.lighter(theme.tuft, 0.3),
+    vary = 0.08,
   }
 end
 
@@ -112,6 +112,16 @@ function nature.fence(theme)
     m.box { 0.17, 0.72, 0.17, color, top = theme.cap, taper = { 0.8, 0.8 }, at = { -0.9, 0, 0 }, copies = { count = 3, move = { 0.9, 0, 0 } } },
     beam { { -1, 0.24, 0 }, { 1, 0.26, 0 }, 0.075, c.wood, copies = { count = 2, move = { 0, 0.28, 0 } } },
   }
+end
+
+-- A ragged patch of bare earth.
+function nature.clearing(theme, radius, seed)
+  local roll, corners = m.dice(seed), {}
+  for i, p in ipairs(m.oval(radius, radius * 0.86, radius > 1 and 11 or 7)) do
+    local reach = roll(0.92, 1.04)
+    corners[i] = { p[1] * reach, 0.015, p[2] * reach }
+  end
+  return m.faces { { corners }, theme.earth }
 end
 
 -- Ankle-high dressing for a whole tile, thickest toward its edges. It blocks nothing, so it goes under anything.
@@ -149,6 +159,8 @@ function nature.theme(theme, trees)
   set.bush, set.tuft, set.fence = m.model { bush }, group { nature.tuft(theme) }, m.model { nature.fence(theme) }
   set.pebbles = group { nature.stone(theme, 0.24, 1), put(nature.stone(theme, 0.15, 2), 0.38, -0.1), put(nature.stone(theme, 0.11, 3), 0.1, -0.36) }
   set.boulder = m.model { nature.stone(theme, 0.8, 4), put(nature.stone(theme, 0.42, 5), 0.75, -0.4) }
+  set.clearing = nature.clearing(theme, 1.8, 1)
+  set.path = m.each(4, function(i) return put(nature.clearing(theme, 0.36, i), i % 2 * 0.3 - 0.15, (i - 2.5) * 0.75, i * 50) end)
   set.mushrooms = group { nature.mushroom(), put(nature.mushroom(), 0.28, -0.12, 30, 0.7) }
   return set
 end
