@@ -39,9 +39,9 @@ return ui.panel {
     title = { text = "Хижина старого рудокопа" }, close = "close",
     ui.stat { icon = "heart", text = "Höchstgeschwindigkeit", now = "999.9K", next = "1.2M" },
     ui.row {
-      ui.pay_button { price = { icon = "gold", text = "18.9M" }, interactable = false, w = 330 },
-      ui.ad_button { text = "Kostenlos verbessern", w = 330 },
-      ui.button { text = "OK", w = 190 },
+      ui.pay_button { price = { icon = "gold", text = "18.9M" }, interactable = false, w = 320 },
+      ui.ad_button { text = "Kostenlos verbessern", w = 320 },
+      ui.button { text = "OK", w = 180 },
     },
     ui.text_button { text = "No, thanks", h = 60 },
   },

@@ -3,8 +3,8 @@ local ui = import "kit/panel"
 
 local greetings = {
   { "Welcome to the <color=#3A9A2B>island</color>!", "Добро пожаловать на <color=#3A9A2B>остров</color>!" },
-  { "مرحبًا بك في <color=#3A9A2B>الجزيرة</color> 12", "ยินดีต้อนรับสู่<color=#3A9A2B>เกาะ</color>ที่นี่" },
-  { "Chào mừng đến <color=#3A9A2B>hòn đảo</color>!", "欢迎来到<color=#3A9A2B>小岛</color>！" },
+  { "أهلًا بك في <color=#3A9A2B>الجزيرة</color>!", "ยินดีต้อนรับสู่<color=#3A9A2B>เกาะ</color>ที่นี่" },
+  { "Chào mừng bạn đến với <color=#3A9A2B>hòn đảo</color>!", "欢迎来到<color=#3A9A2B>小岛</color>！" },
   { "<color=#3A9A2B>島</color>へようこそ！", "<color=#3A9A2B>섬</color>에 오신 것을 환영해요!" },
 }
 
@@ -32,14 +32,14 @@ return ui.panel {
       ui.bar { x = 150, y = -66, w = 540, value = 0.6, text = "Level 6 / 10" },
     },
     ui.stat { icon = "sword", text = "Damage", now = "120", next = "145" },
-    ui.stat { icon = "clock", text = "Swings a minute", now = "48", next = "52" },
+    ui.stat { icon = "clock", text = "Swing speed", now = "48", next = "52" },
     ui.column {
       gap = 12,
       each(greetings, function(pair)
         return ui.row {
           gap = 14,
           each(pair, function(line)
-            return ui.tile { w = 418, h = 112, ui.label { text = line, font_size = 38, w = -30, h = -20, y = 3 } }
+            return ui.tile { w = 418, h = 112, ui.label { text = line, font_size = 38, w = -44, h = -20, y = 3 } }
           end),
         }
       end),

@@ -22,51 +22,51 @@ end
 function ui.color(color) return colors[color] or color end
 
 -- The named entries among `names`, as a table of their own.
-function ui.pick(spec, names)
+function ui.pick(args, names)
   local picked = {}
-  for name in names:gmatch "%S+" do picked[name] = spec[name] end
+  for name in names:gmatch "%S+" do picked[name] = args[name] end
   return picked
 end
 
 -- The entries without names.
-function ui.items(spec)
+function ui.items(args)
   local items = {}
-  for key, item in pairs(spec) do
+  for key, item in pairs(args) do
     if math.type(key) == "integer" then items[#items + 1] = item end
   end
   return items
 end
 
-local function rect(spec)
-  local anchor = point(spec.at or "center")
+local function rect(args)
+  local anchor = point(args.at or "center")
   local min, max = { anchor[1], anchor[2] }, { anchor[1], anchor[2] }
-  local size = { spec.w or spec.size or 0, spec.h or spec.size or 0 }
+  local size = { args.w or args.size or 0, args.h or args.size or 0 }
   for axis = 1, 2 do
     if size[axis] <= 0 then min[axis], max[axis] = 0, 1 end
   end
   return Rect {
-    anchor_min = min, anchor_max = max, pivot = point(spec.pivot or anchor),
-    position = { spec.x or 0, spec.y or 0 }, size = size, floating = spec.free,
+    anchor_min = min, anchor_max = max, pivot = point(args.pivot or anchor),
+    position = { args.x or 0, args.y or 0 }, size = size, floating = args.free,
   }
 end
 
 -- Enters its object in the reference table around it. `ui.named` takes these marks out again.
 function ui.mark(control, list) return ControlMark { control = control, list = list } end
 
--- One element: the caller's `spec` over the kind's `defaults`, with the kind's own `parts` behind the caller's.
-function ui.element(spec, defaults, parts)
-  local all = with(defaults, spec)
-  if spec.size then all.w, all.h = spec.w, spec.h end
-  return object(spec.name or spec.control or defaults.name) {
+-- One element: the caller's `args` over the kind's `defaults`, with the kind's own `parts` behind the caller's.
+function ui.element(args, defaults, parts)
+  local all = with(defaults, args)
+  if args.size then all.w, all.h = args.w, args.h end
+  return object(args.name or args.control or defaults.name) {
     active = all.active, scale = all.scale, rotation = all.turn and { 0, 0, all.turn },
     rect(all),
     (all.control or all.list) and ui.mark(all.control, all.list),
     parts,
-    ui.items(spec),
+    ui.items(args),
   }
 end
 
-function ui.node(spec) return ui.element(spec, { name = "Node" }) end
+function ui.node(args) return ui.element(args, { name = "Node" }) end
 function ui.space(size) return ui.node { name = "Space", size = size } end
 
 -- Pictures.
@@ -82,38 +82,38 @@ end
 
 local image_fields = "alpha grey touchable keeps_color additive fill fill_mode fill_reversed slice slice_scale keep_aspect"
 
-function ui.image(spec)
-  local fields = with(ui.pick(spec, image_fields), { picture = spec.picture, color = ui.color(spec.color) })
-  return ui.element(spec, { name = "Image" }, { Image(fields) })
+function ui.image(args)
+  local fields = with(ui.pick(args, image_fields), { picture = args.picture, color = ui.color(args.color) })
+  return ui.element(args, { name = "Image" }, { Image(fields) })
 end
 
-function ui.icon(spec)
-  local picture = spec.icon:find "/" and spec.icon or "pictures/icons/" .. spec.icon
-  return ui.image(with({ name = spec.control or "Icon", size = 96, picture = picture, keep_aspect = true }, spec))
+function ui.icon(args)
+  local picture = args.icon:find "/" and args.icon or "pictures/icons/" .. args.icon
+  return ui.image(with({ name = args.control or "Icon", size = 96, picture = picture, keep_aspect = true }, args))
 end
 
-function ui.box(spec)
-  return ui.element(spec, { name = "Box" }, { ui.rounded(spec.radius or 32, spec.color, ui.pick(spec, image_fields)) })
+function ui.box(args)
+  return ui.element(args, { name = "Box" }, { ui.rounded(args.radius or 32, args.color, ui.pick(args, image_fields)) })
 end
 
 -- Sunk into a card.
-function ui.well(spec)
-  return ui.element(spec, { name = "Well", w = -110, h = 200 }, { ui.sliced("well", 46) })
+function ui.well(args)
+  return ui.element(args, { name = "Well", w = -110, h = 200 }, { ui.sliced("well", 46) })
 end
 
 -- Raised from a card or a well: an entry of a list.
-function ui.tile(spec)
-  return ui.element(spec, { name = "Tile", w = -40, h = 160 }, { ui.sliced("tile", 44, { color = ui.color(spec.color) }) })
+function ui.tile(args)
+  return ui.element(args, { name = "Tile", w = -40, h = 160 }, { ui.sliced("tile", 44, { color = ui.color(args.color) }) })
 end
 
-function ui.glow(spec)
-  return ui.image(with({ name = spec.control or "Glow", picture = "pictures/ui/glow", size = 400, color = "gold" }, spec))
+function ui.glow(args)
+  return ui.image(with({ name = args.control or "Glow", picture = "pictures/ui/glow", size = 400, color = "gold" }, args))
 end
 
 -- Turning rays, for behind a reward.
-function ui.rays(spec)
-  local rays = { name = spec.control or "Rays", picture = "pictures/ui/rays", size = 520, color = "gold" }
-  return ui.image(with(with(rays, spec), { ui.motion "spin" }))
+function ui.rays(args)
+  local rays = { name = args.control or "Rays", picture = "pictures/ui/rays", size = 520, color = "gold" }
+  return ui.image(with(with(rays, args), { ui.motion "spin" }))
 end
 
 -- One of the endless motions of animator/ui.lua: "spin", "pulse" or "bob".
@@ -133,14 +133,14 @@ ui.styles = {
   title = { font_size = 84, color = "white", outline = "ink" },
 }
 
-function ui.label(spec)
-  local style = ui.styles[spec.style or "body"] or error('unknown label style "' .. spec.style .. '"')
-  local all = with(style, spec)
+function ui.label(args)
+  local style = ui.styles[args.style or "body"] or error('unknown label style "' .. args.style .. '"')
+  local all = with(style, args)
   local text = with(ui.pick(all, "text font_size wrap shrink alpha max_width keeps_color"), {
     color = ui.color(all.color), align = point(all.align or "center"), outline = all.outline and ui.outline(all.outline) or nil,
   })
   local lines = all.lines or 1
-  return ui.element(spec, { name = "Label", w = all.max_width or -110, h = all.font_size * (1.2 * lines + 0.1) }, {
+  return ui.element(args, { name = "Label", w = all.max_width or -110, h = all.font_size * (1.2 * lines + 0.1) }, {
     Text(text),
     all.key and LocalizationText(ui.pick(all, "key addString isHideSpecail")),
   })
@@ -153,37 +153,37 @@ function ui.label_of(given, defaults)
 end
 
 -- The label that a part's own `text`, `key` and `label` options ask for; nil when it has none.
-function ui.caption(spec, defaults)
-  if not (spec.text or spec.key or spec.label) then return nil end
-  return ui.label_of(spec.label or {}, with(defaults, ui.pick(spec, "text key")))
+function ui.caption(args, defaults)
+  if not (args.text or args.key or args.label) then return nil end
+  return ui.label_of(args.label or {}, with(defaults, ui.pick(args, "text key")))
 end
 
 -- Layouts. Without a `w` or an `h` of its own, each takes the size of its children.
 
-local function layout(name, Kind, spec)
-  return ui.element(spec, { name = name, size = 100 }, {
+local function layout(name, Kind, args)
+  return ui.element(args, { name = name, size = 100 }, {
     Kind {
-      spacing = spec.gap or 20, padding = spec.padding, align = point(spec.align or "center"), columns = spec.columns,
-      fit_width = not (spec.w or spec.size), fit_height = not (spec.h or spec.size),
+      spacing = args.gap or 20, padding = args.padding, align = point(args.align or "center"), columns = args.columns,
+      fit_width = not (args.w or args.size), fit_height = not (args.h or args.size),
     },
   })
 end
 
-function ui.row(spec) return layout("Row", RowLayout, spec) end
-function ui.column(spec) return layout("Column", ColumnLayout, spec) end
-function ui.grid(spec) return layout("Grid", GridLayout, spec) end
+function ui.row(args) return layout("Row", RowLayout, args) end
+function ui.column(args) return layout("Column", ColumnLayout, args) end
+function ui.grid(args) return layout("Grid", GridLayout, args) end
 
 -- An icon and a number, centred together. `control` names the number.
-function ui.amount(spec)
-  local font_size = spec.font_size or 56
-  local number = with(ui.pick(spec, "text key control list style color outline"), {
-    font_size = font_size, max_width = spec.max_width or 300, wrap = false,
+function ui.amount(args)
+  local font_size = args.font_size or 56
+  local number = with(ui.pick(args, "text key control list style color outline"), {
+    font_size = font_size, max_width = args.max_width or 300, wrap = false,
   })
-  return ui.row(with(ui.pick(spec, "at pivot x y w free active align"), {
-    name = spec.name or "Amount", gap = font_size * 0.2,
-    spec.icon and ui.icon { icon = spec.icon, size = font_size * 1.3, control = spec.icon_control, keeps_color = true },
+  return ui.row(with(ui.pick(args, "at pivot x y w free active align"), {
+    name = args.name or "Amount", gap = font_size * 0.2,
+    args.icon and ui.icon { icon = args.icon, size = font_size * 1.3, control = args.icon_control, keeps_color = true },
     ui.label(number),
-    ui.items(spec),
+    ui.items(args),
   }))
 end
 
