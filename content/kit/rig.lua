@@ -51,7 +51,7 @@ rig.clips = {
   swing = swing { track(HIPS, "position.z", { { 0, 0 }, { 0.15, -0.05 }, { 0.25, 0.14 }, { SWING, 0 } }) },
   swing_walking = swing(stride(SWING)),
   shoot = clip({ length = 0.8, loop = true, events = { { 0.45, "attack" }, { 0.6, "end" } } }, {
-    track(ARM_R, "rotation.x", draw(-85)), track(HAND, "rotation.x", draw(57)), track(BODY, "rotation.y", draw(-22)),
+    track(ARM_R, "rotation.x", draw(-85)), track(HAND, "rotation", draw { 57, 0, 100 }), track(BODY, "rotation.y", draw(-22)),
     track(ARM_L, "rotation.x", { { 0, 0 }, { 0.2, -85 }, { 0.43, -40 }, { 0.5, 10 }, { 0.8, 0 } }),
   }),
   hit = clip({ length = 0.25 }, {

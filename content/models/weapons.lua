@@ -65,7 +65,7 @@ set.club = group {
 }
 set.bow = group {
   beam { { 0, 0, 0.04 }, { 0, 0.3, 0 }, 0.055, c.wood }, beam { { 0, 0.29, 0 }, { 0, 0.56, -0.2 }, 0.05, c.wood, upper = 0.025 },
-  beam { { 0, 0, -0.19 }, { 0, 0.55, -0.19 }, 0.014, c.white, sides = 3 }, mirror = "y",
+  beam { { 0, 0, -0.19 }, { 0, 0.55, -0.19 }, 0.014, c.white, sides = 3 }, mirror = "y", scale = 1.3,
 }
 -- Flies along +z.
 set.arrow = group {
