@@ -1,11 +1,11 @@
 #include "engine/canvas/text/glyph_atlas.h"
 
+#include "engine/canvas/text/distance_field.h"
 #include "engine/canvas/text/typefaces.h"
 #include "engine/render/texture.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
@@ -18,8 +18,8 @@ namespace {
 constexpr int page_size = 1024;
 constexpr int gap = 1;
 
-/// Null for a blank. Distances are taken from a bitmap, because thickened contours overlap.
-FT_GlyphSlot draw_distances(const typefaces::Face& face, unsigned index) {
+/// Null for a blank.
+FT_GlyphSlot draw_shape(const typefaces::Face& face, unsigned index) {
     if (FT_Load_Glyph(face.handle, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
     const FT_GlyphSlot slot = face.handle->glyph;
     if (slot->outline.n_points == 0) return nullptr;
@@ -31,21 +31,20 @@ FT_GlyphSlot draw_distances(const typefaces::Face& face, unsigned index) {
     const FT_Matrix matrix{scale, 0, 0, scale};
     FT_Outline_Transform(&slot->outline, &matrix);
 
-    FT_Property_Set(typefaces::library(), "bsdf", "spread", &spread);
-    const bool drawn =
-        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
-    return drawn ? slot : nullptr;
+    return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 ? slot : nullptr;
 }
 
 /// Fills pages row by row.
 class Pages {
 public:
     Glyph add(const FT_GlyphSlotRec& slot) {
-        const Int2 size(slot.bitmap.width, slot.bitmap.rows);
+        const Int2 drawn(slot.bitmap.width, slot.bitmap.rows);
+        const std::span<const std::uint8_t> coverage(slot.bitmap.buffer, drawn.x * drawn.y);
+        const Int2 size = drawn + 2 * spread;
         const Int2 corner = make_room(size);
-        pages_.back()->write(corner, size, {slot.bitmap.buffer, static_cast<std::size_t>(size.x * size.y)});
+        pages_.back()->write(corner, size, distance_field(coverage, drawn, spread));
 
-        const Vec2 min(slot.bitmap_left, slot.bitmap_top - size.y);
+        const Vec2 min(slot.bitmap_left - spread, slot.bitmap_top - drawn.y - spread);
         constexpr float em = texels_per_em, page = page_size;
         return {pages_.back().get(), min / em, (min + Vec2(size)) / em, Vec2(corner.x, corner.y + size.y) / page,
                 Vec2(corner.x + size.x, corner.y) / page};
@@ -79,7 +78,7 @@ const Glyph& find(const typefaces::Face& face, unsigned index) {
 
     const auto [entry, is_new] = glyphs.try_emplace({&face, index});
     if (is_new) {
-        if (const FT_GlyphSlot slot = draw_distances(face, index)) entry->second = pages.add(*slot);
+        if (const FT_GlyphSlot slot = draw_shape(face, index)) entry->second = pages.add(*slot);
     }
     return entry->second;
 }
