@@ -80,7 +80,7 @@ function ui.rounded(radius, color, fields)
   return ui.sliced("round", 60, with({ slice_scale = radius / 60, color = ui.color(color) }, fields))
 end
 
-local image_fields = "alpha grey touchable keeps_color additive fill fill_mode fill_reversed slice slice_scale keep_aspect"
+local image_fields = "detail alpha grey touchable keeps_color additive fill fill_mode fill_reversed slice slice_scale keep_aspect"
 
 function ui.image(args)
   local fields = with(ui.pick(args, image_fields), { picture = args.picture, color = ui.color(args.color) })
@@ -89,11 +89,23 @@ end
 
 function ui.icon(args)
   local picture = args.icon:find "/" and args.icon or "pictures/icons/" .. args.icon
-  return ui.image(with({ name = args.control or "Icon", size = 96, picture = picture, keep_aspect = true }, args))
+  local detail = (args.size or 0) > 128 and math.ceil(args.size / 128) or nil
+  local icon = { name = args.control or "Icon", size = 96, picture = picture, detail = detail, keep_aspect = true }
+  return ui.image(with(icon, args))
 end
 
 function ui.box(args)
   return ui.element(args, { name = "Box" }, { ui.rounded(args.radius or 32, args.color, ui.pick(args, image_fields)) })
+end
+
+-- A 3D model whose origin is at the element's middle, seen a little from above.
+function ui.model(args)
+  return ui.element(args, { name = "Model", size = 300 }, {
+    object "Stand" {
+      rotation = { -(args.tilt or 20), 0, 0 }, scale = args.zoom or 100,
+      object "Mesh" { rotation = { 0, args.yaw or 25, 0 }, MeshRenderer { mesh = args.mesh } },
+    },
+  })
 end
 
 -- Sunk into a card.

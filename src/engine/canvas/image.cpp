@@ -19,7 +19,14 @@ PaintVertex vertex(Vec2 position, Vec2 share, Color color) {
 
 void Image::describe(Fields& fields) {
     Graphic::describe(fields);
-    fields("picture", picture_);
+    std::optional<float> detail;  // For an SVG that is shown larger than the size that it states.
+    fields("detail", detail);
+    const Value* path = detail ? fields.take("picture") : nullptr;
+    if (path) {
+        picture_ = Texture::load(path->text(), *detail);
+    } else {
+        fields("picture", picture_);
+    }
     fields("slice", slice_);
     fields("slice_scale", slice_scale_);
     fields("keep_aspect", keep_aspect_);
