@@ -35,7 +35,7 @@ return ui.panel {
       ui.node { w = 220, h = 100, ui.bubble { w = 220, y = -36, ui.amount { icon = "ore", text = "250", y = 4 } } },
     },
   },
-  ui.model { mesh = "models/buildings/shop", y = -100, zoom = 50 },
+  ui.model { mesh = "models/buildings/shop", y = -160, zoom = 44 },
   ui.low_card {
     title = { text = "Хижина старого рудокопа" }, close = "close",
     ui.stat { icon = "heart", text = "Höchstgeschwindigkeit", now = "999.9K", next = "1.2M" },
