@@ -9,6 +9,7 @@
 #include "engine/base/amount.h"
 #include "engine/scene/ref.h"
 #include "game/core/prelude.h"
+#include "game/data/Saved.h"
 
 namespace game {
 
@@ -35,14 +36,14 @@ public:
 
     Amount TotalOre() const;  ///< The pot in use: the battle pot from boarding the boat until its pile is collected.
     void SetTotalOre(Amount value);
-    Amount HomeTotalOre() const;
-    void SetHomeTotalOre(Amount value);
-    Amount battleTotalOrc() const;
-    void SetBattleTotalOrc(Amount value);
-    Amount TotalGold() const;
-    void SetTotalGold(Amount value);
-    Amount TotalGemstone() const;
-    void SetTotalGemstone(Amount value);
+    Amount HomeTotalOre() const { return SavedAmount("TotalOrc").Get(); }
+    void SetHomeTotalOre(Amount value) { SavedAmount("TotalOrc").Set(value); }
+    Amount battleTotalOrc() const { return SavedAmount("battleTotalOrc").Get(); }
+    void SetBattleTotalOrc(Amount value) { SavedAmount("battleTotalOrc").Set(value); }
+    Amount TotalGold() const { return SavedAmount("TotalGold").Get(); }
+    void SetTotalGold(Amount value) { SavedAmount("TotalGold").Set(value); }
+    Amount TotalGemstone() const { return SavedAmount("TotalGemstone").Get(); }
+    void SetTotalGemstone(Amount value) { SavedAmount("TotalGemstone").Set(value); }
 
     // Equipment levels. A level beyond the table is ignored, and a rise is reported.
     int WeaponData_LV() const;
@@ -53,54 +54,65 @@ public:
     void SetCorseletData_LV_Island(int value);
 
     // First steps.
-    int FirstEnterGame() const;  ///< 1 once the starting money has been granted.
-    void SetFirstEnterGame(int value);
-    int FirstGoBattle() const;  ///< 1 once the player has sailed to a battle.
-    void SetFirstGoBattle(int value);
-    int NewCount() const;  ///< The tutorial step.
-    void SetNewCount(int value);
+    /// 1 once the starting money has been granted.
+    int FirstEnterGame() const { return SavedInt("FirstEnterGame").Get(); }
+    void SetFirstEnterGame(int value) { SavedInt("FirstEnterGame").Set(value); }
+    /// 1 once the player has sailed to a battle.
+    int FirstGoBattle() const { return SavedInt("FirstGoBattle").Get(); }
+    void SetFirstGoBattle(int value) { SavedInt("FirstGoBattle").Set(value); }
+    /// The tutorial step.
+    int NewCount() const { return SavedInt("TheNoviceWho_NUmc").Get(); }
+    void SetNewCount(int value) { SavedInt("TheNoviceWho_NUmc").Set(value); }
 
     // The pet that follows the player.
-    std::string TotalPet() const;  ///< Its name, or empty.
-    void SetTotalPet(const std::string& value);
-    int TotalPetSkill() const;  ///< 0 speed, 1 attack, 2 neither.
-    void SetTotalPetSkill(int value);
+    /// Its name, or empty.
+    std::string TotalPet() const { return SavedText("TotalPet").Get(); }
+    void SetTotalPet(const std::string& value) { SavedText("TotalPet").Set(value); }
+    /// 0 speed, 1 attack, 2 neither.
+    int TotalPetSkill() const { return SavedInt("TotalPetSkill").Get(); }
+    void SetTotalPetSkill(int value) { SavedInt("TotalPetSkill").Set(value); }
 
     // The visitor's task.
-    int mMysteriousCount() const;  ///< Its kind.
-    void SetMysteriousCount(int value);
-    int MysteriousGold() const;  ///< Its target.
-    void SetMysteriousGold(int value);
-    int MysteriousGoldNum() const;  ///< Its progress.
-    void SetMysteriousGoldNum(int value);
-    int MyPetCount() const;  ///< The pet that it wins.
-    void SetMyPetCount(int value);
-    bool Mysterious_Open() const;
-    void SetMysterious_Open(bool value);
-    bool Mysterious_stop() const;
-    void SetMysterious_stop(bool value);
-    std::int64_t Mysterious_currenttime() const;  ///< When it began, in Unix seconds.
-    void SetMysterious_currenttime(std::int64_t value);
+    /// Its kind.
+    int mMysteriousCount() const { return SavedInt("mMysterious_mMineRockB").Get(); }
+    void SetMysteriousCount(int value) { SavedInt("mMysterious_mMineRockB").Set(value); }
+    /// Its target.
+    int MysteriousGold() const { return SavedInt("mMysterious_UIGold").Get(); }
+    void SetMysteriousGold(int value) { SavedInt("mMysterious_UIGold").Set(value); }
+    /// Its progress.
+    int MysteriousGoldNum() const { return SavedInt("mMysterious_UIGoldNum").Get(); }
+    void SetMysteriousGoldNum(int value) { SavedInt("mMysterious_UIGoldNum").Set(value); }
+    /// The pet that it wins.
+    int MyPetCount() const { return SavedInt("mMysterious_MyPetCount").Get(); }
+    void SetMyPetCount(int value) { SavedInt("mMysterious_MyPetCount").Set(value); }
+    bool Mysterious_Open() const { return SavedFlag("Mysterious_Open").Get(); }
+    void SetMysterious_Open(bool value) { SavedFlag("Mysterious_Open").Set(value); }
+    bool Mysterious_stop() const { return SavedFlag("MysteriousEnd_stop").Get(); }
+    void SetMysterious_stop(bool value) { SavedFlag("MysteriousEnd_stop").Set(value); }
+    /// When it began, in Unix seconds.
+    std::int64_t Mysterious_currenttime() const { return SavedTime("Mysterious_currenttime").Get(); }
+    void SetMysterious_currenttime(std::int64_t value) { SavedTime("Mysterious_currenttime").Set(value); }
 
     // Steps of the first, scripted drops of props.
-    int mAndaxe() const;
-    void SetAndaxe(int value);
-    int mAndaxe1() const;
-    void SetAndaxe1(int value);
-    int mAndaxe2() const;
-    void SetAndaxe2(int value);
-    int mAndaxegold() const;
-    void SetAndaxegold(int value);
-    int mAndaxediem() const;  ///< The gem chest: 1 dropped, 2 taken.
-    void SetAndaxediem(int value);
+    int mAndaxe() const { return SavedInt("mAndaxe").Get(); }
+    void SetAndaxe(int value) { SavedInt("mAndaxe").Set(value); }
+    int mAndaxe1() const { return SavedInt("mAndaxe1").Get(); }
+    void SetAndaxe1(int value) { SavedInt("mAndaxe1").Set(value); }
+    int mAndaxe2() const { return SavedInt("mAndaxe2").Get(); }
+    void SetAndaxe2(int value) { SavedInt("mAndaxe2").Set(value); }
+    int mAndaxegold() const { return SavedInt("mAndaxegold").Get(); }
+    void SetAndaxegold(int value) { SavedInt("mAndaxegold").Set(value); }
+    /// The gem chest: 1 dropped, 2 taken.
+    int mAndaxediem() const { return SavedInt("mAndaxediem").Get(); }
+    void SetAndaxediem(int value) { SavedInt("mAndaxediem").Set(value); }
 
     // Kept in the save, with no part in the game.
-    std::string Name() const;
-    void SetName(const std::string& value);
-    int TotalGem() const;
-    void SetTotalGem(int value);
-    int Level() const;
-    void SetLevel(int value);
+    std::string Name() const { return SavedText("Name", mData.Name).Get(); }
+    void SetName(const std::string& value) { SavedText("Name").Set(value); }
+    int TotalGem() const { return SavedInt("TotalGem", mData.TotalGem).Get(); }
+    void SetTotalGem(int value) { SavedInt("TotalGem").Set(value); }
+    int Level() const { return SavedInt("Level").Get(); }
+    void SetLevel(int value) { SavedInt("Level").Set(value); }
 
 private:
     AccountData mData;

@@ -32,24 +32,27 @@ public:
     static void SetIsFirstUnloadRoad(bool value);
     static bool IsFirstInGameWnd();
     static void SetIsFirstInGameWnd(bool value);
-    static float TotalPayNum();
-    static void SetTotalPayNum(float value);
-    static int LastPlaySongId();
-    static void SetLastPlaySongId(int value);
+    static float TotalPayNum() { return SavedFloat("TotalPayNum").Get(); }
+    static void SetTotalPayNum(float value) { SavedFloat("TotalPayNum").Set(value); }
+    static int LastPlaySongId() { return SavedInt("LastPlaySong").Get(); }
+    static void SetLastPlaySongId(int value) { SavedInt("LastPlaySong").Set(value); }
 
     // Ads.
-    static bool IsFirstPlayInst();  ///< The first interstitial is still to come.
-    static void SetIsFirstPlayInst(bool value);
-    static int EventFirstShowAdiSuccess();  ///< 1 once the first interstitial has been reported.
-    static void SetEventFirstShowAdiSuccess(int value);
-    static int EventFirstShowAdvSuccess();  ///< 1 once the first rewarded ad has been reported.
-    static void SetEventFirstShowAdvSuccess(int value);
-    static int InterAdOpenCount();
-    static void SetInterAdOpenCount(int value);
-    static int RewardAdOpenCount();
-    static void SetRewardAdOpenCount(int value);
-    static int IsVIP();
-    static void SetIsVIP(int value);
+    /// The first interstitial is still to come.
+    static bool IsFirstPlayInst() { return SavedFlag("Is_First_Play_Inst", true).Get(); }
+    static void SetIsFirstPlayInst(bool value) { SavedFlag("Is_First_Play_Inst").Set(value); }
+    /// 1 once the first interstitial has been reported.
+    static int EventFirstShowAdiSuccess() { return SavedInt("EventFirstShowAdiSuccess").Get(); }
+    static void SetEventFirstShowAdiSuccess(int value) { SavedInt("EventFirstShowAdiSuccess").Set(value); }
+    /// 1 once the first rewarded ad has been reported.
+    static int EventFirstShowAdvSuccess() { return SavedInt("FirstShowAdvSuccess").Get(); }
+    static void SetEventFirstShowAdvSuccess(int value) { SavedInt("FirstShowAdvSuccess").Set(value); }
+    static int InterAdOpenCount() { return SavedInt("InterAdOpenCount").Get(); }
+    static void SetInterAdOpenCount(int value) { SavedInt("InterAdOpenCount").Set(value); }
+    static int RewardAdOpenCount() { return SavedInt("RewardAdOpenCount").Get(); }
+    static void SetRewardAdOpenCount(int value) { SavedInt("RewardAdOpenCount").Set(value); }
+    static int IsVIP() { return SavedInt("IsVIP").Get(); }
+    static void SetIsVIP(int value) { SavedInt("IsVIP").Set(value); }
     static int hasRemoveAds();  ///< Always 1 for a VIP.
     static void SetHasRemoveAds(int value);
 

@@ -1,7 +1,7 @@
 /// The catalogue of templates for actors, weapons and effects.
 #pragma once
 
-#include "engine/scene/ref.h"
+#include "engine/scene/template.h"
 #include "game/data/table/TableManager.h"
 
 namespace game {
@@ -13,6 +13,8 @@ struct ModelData {
     TABLE_COLUMNS(id, path, delayDes)
 
     int Key() const { return id; }
+    /// The template: the current scene's preloaded one, if it has it.
+    Asset<Template> GetResGameObject() const;
     /// Makes an instance under `parent`, at its origin, unturned and unscaled.
     Ref<Object> CreateModel(Ref<Object> parent) const;
     /// Makes an instance at a place in the world.

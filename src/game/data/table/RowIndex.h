@@ -29,4 +29,9 @@ private:
     OrderedMap<Key, const Row*> rows_;
 };
 
+/// The key of a row that two numbers name: "4_2".
+inline std::string PairKey(int first, int second) {
+    return fmt::format("{}_{}", first, second);
+}
+
 }  // namespace game

@@ -1,20 +1,19 @@
 /// Keeps a manager's dictionaries in step with the current world.
 #pragma once
 
-#include <functional>
-#include <memory>
+#include "engine/scene/messages.h"
+#include "game/core/prelude.h"
+#include "game/data/World.h"
 
 namespace game {
 
 /// Calls `refresh` at once and after each change of world, for as long as it lives. Make it the last member.
-class WorldListener {
+class WorldListener : public Tracked {
 public:
-    explicit WorldListener(std::function<void()> refresh);
-    ~WorldListener();
-
-private:
-    struct Subscription;
-    std::unique_ptr<Subscription> subscription_;
+    explicit WorldListener(const std::function<void()>& refresh) {
+        refresh();
+        messages::listen(World::changed_message, this, refresh);
+    }
 };
 
 }  // namespace game

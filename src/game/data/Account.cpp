@@ -1,0 +1,82 @@
+#include "game/data/Account.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/json.h"
+#include "game/battle/BattleManger.h"
+#include "game/battle/BuildingHomeStone.h"
+#include "game/core/logging/GameLog.h"
+#include "game/data/equipment/ArmorLeveDataManger.h"
+#include "game/data/equipment/ArmorLevelDataForIslandManager.h"
+#include "game/data/equipment/WeaponLevel1DataManger.h"
+#include "game/services/analytics/AnalyticDataHelper.h"
+
+namespace game {
+
+JSON_RECORD(AccountData, Name, TotalGem)
+
+namespace {
+
+const SavedInt weapon_level("WeaponData_LV", 1);
+const SavedInt armor_level("CorseletData_LV", 1);
+const SavedInt island_armor_level("CorseletData_LV_Island", 1);
+
+void StoreLevel(const SavedInt& saved, int level, int cap, AnalyticWeaponID kind) {
+    if (level > cap) return;
+    if (level > saved.Get()) AnalyticDataHelper::SetWeaponLv(kind, level);
+    saved.Set(level);
+}
+
+}  // namespace
+
+void Account::Init() {
+    const std::string text = assets::text("LocalData/Account");
+    GameLog::Debug("Account Json Data {}", text);
+    mData = from_json_text<AccountData>(text);
+}
+
+void Account::BattleOver() {
+    SetHomeTotalOre(HomeTotalOre() + battleTotalOrc());
+    SetBattleTotalOrc(0);
+}
+
+void Account::SetBuildObjUnLock(const std::string& key, int level) {
+    if (!BattleManger::isBattle) SavedInt(key).Set(level);
+}
+
+Amount Account::TotalOre() const {
+    return BuildingHomeStone::isNeedShow() ? battleTotalOrc() : HomeTotalOre();
+}
+
+void Account::SetTotalOre(Amount value) {
+    if (BuildingHomeStone::isNeedShow()) {
+        SetBattleTotalOrc(value);
+    } else {
+        SetHomeTotalOre(value);
+    }
+}
+
+int Account::WeaponData_LV() const {
+    return weapon_level.Get();
+}
+
+void Account::SetWeaponData_LV(int value) {
+    StoreLevel(weapon_level, value, WeaponLevel1DataManger::Instance().MaxData->level, AnalyticWeaponID::武器);
+}
+
+int Account::CorseletData_LV() const {
+    return armor_level.Get();
+}
+
+void Account::SetCorseletData_LV(int value) {
+    StoreLevel(armor_level, value, ArmorLeveDataManger::Instance().MaxData->level, AnalyticWeaponID::防具);
+}
+
+int Account::CorseletData_LV_Island() const {
+    return island_armor_level.Get();
+}
+
+void Account::SetCorseletData_LV_Island(int value) {
+    StoreLevel(island_armor_level, value, ArmorLevelDataForIslandManager::Instance().MaxData->level, AnalyticWeaponID::新增装备);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/data/battle/DogfaceDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(DogfaceDataManager);
+
+}  // namespace game

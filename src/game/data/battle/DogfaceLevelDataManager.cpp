@@ -1,0 +1,7 @@
+#include "game/data/battle/DogfaceLevelDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(DogfaceLevelDataManager);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/data/battle/MonsterDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(MonsterDataManager);
+
+}  // namespace game

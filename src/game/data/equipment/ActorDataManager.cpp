@@ -1,0 +1,7 @@
+#include "game/data/equipment/ActorDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(ActorDataManager);
+
+}  // namespace game

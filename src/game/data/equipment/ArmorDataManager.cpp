@@ -1,0 +1,7 @@
+#include "game/data/equipment/ArmorDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(ArmorDataManager);
+
+}  // namespace game

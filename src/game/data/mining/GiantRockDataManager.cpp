@@ -1,0 +1,7 @@
+#include "game/data/mining/GiantRockDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(GiantRockDataManager);
+
+}  // namespace game

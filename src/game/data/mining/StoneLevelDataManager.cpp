@@ -1,0 +1,7 @@
+#include "game/data/mining/StoneLevelDataManager.h"
+
+namespace game {
+
+REGISTER_TABLE(StoneLevelDataManager);
+
+}  // namespace game
