@@ -1,6 +1,7 @@
 #include "engine/base/amount.h"
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/base/math.h"
@@ -43,6 +44,10 @@ Amount& Amount::operator%=(Amount divisor) {
     if (divisor == 0) throw std::domain_error("an amount was divided by zero");
     value_ = divisor == -1 ? 0 : value_ % divisor.value_;
     return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, Amount amount) {
+    return out << amount.value();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 #include <utility>
@@ -59,11 +60,7 @@ private:
     std::int64_t value_ = 0;
 };
 
-/// How a failed test shows an amount.
-template <class Stream>
-void PrintTo(Amount amount, Stream* out) {
-    *out << amount.value();
-}
+std::ostream& operator<<(std::ostream& out, Amount amount);
 
 }  // namespace engine
 
