@@ -7,6 +7,7 @@
 #include "platform/gl_context.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -17,10 +18,31 @@ constexpr Color empty_screen{0, 0, 0, 1};
 
 int quality = smooth_quality;
 
+/// Smoothing more than doubles a software renderer's work, so there it gives way to speed in a crowded view, on a
+/// large screen and on a machine with few cores.
+class SmoothingBudget {
+public:
+    bool allows() const {
+        const Int2 size = screen_size();
+        return !software_ || (enough_cores_ && !crowded_ && size.x * size.y <= most_pixels);
+    }
+    void note(int triangles) { crowded_ = triangles > (crowded_ ? calm_triangles : crowded_triangles); }
+
+private:
+    static constexpr int crowded_triangles = 10000, calm_triangles = 8000;  // Far apart, so that it does not flicker.
+    static constexpr int most_pixels = 700'000;
+    static constexpr unsigned least_cores = 6;
+
+    const bool software_ = gl::is_software();
+    const bool enough_cores_ = std::thread::hardware_concurrency() >= least_cores;
+    bool crowded_ = false;
+};
+
 /// All that lives in the graphics context.
 class Drawing {
 public:
-    DrawStats frame() {
+    /// A `still` picture is never in a hurry.
+    DrawStats frame(bool still) {
         gl::TextureStore::delete_released();
         device_.draw_calls = device_.triangles = 0;
         screen_.gather();
@@ -37,7 +59,8 @@ public:
                 on_screen.push_back(camera);
             }
         }
-        draw_to_screen(on_screen);
+        draw_to_screen(on_screen, quality >= smooth_quality && !on_screen.empty() && (still || budget_.allows()));
+        budget_.note(device_.triangles);
         screen_.draw(device_, screen_mask);
         return {device_.draw_calls, device_.triangles};
     }
@@ -50,8 +73,7 @@ private:
         gl::TextureStore::copy_from_target(*camera.target);
     }
 
-    void draw_to_screen(const std::vector<Ref<Camera>>& cameras) {
-        const bool smooth = quality >= smooth_quality && !cameras.empty();
+    void draw_to_screen(const std::vector<Ref<Camera>>& cameras, bool smooth) {
         if (smooth)
             smooth_target_.bind(screen_size(), smooth_samples);
         else
@@ -61,11 +83,7 @@ private:
             if (camera != cameras[0]) device_.clear_depth();
             draw_world(*camera, false);
         }
-        if (!smooth) return;
-        // Samples can be resolved only into a buffer of the very same format, which the window's need not be.
-        resolved_target_.bind(screen_size());
-        smooth_target_.copy_to(resolved_target_.framebuffer());
-        resolved_target_.copy_to(0);
+        if (smooth) smooth_target_.resolve_to_window();
     }
 
     void draw_world(const Camera& camera, bool top_row_first) {
@@ -76,17 +94,22 @@ private:
     }
 
     gl::Device device_;
-    gl::Target smooth_target_, resolved_target_, texture_target_;
+    SmoothingBudget budget_;
+    gl::Target smooth_target_, texture_target_;
     WorldPass world_;
     ScreenPass screen_;
 };
 
+Drawing& drawing() {
+    platform::gl::require_context();
+    static Drawing instance;
+    return instance;
+}
+
 }  // namespace
 
 DrawStats draw_frame() {
-    platform::gl::require_context();
-    static Drawing drawing;
-    return drawing.frame();
+    return drawing().frame(false);
 }
 
 void finish_drawing() {
@@ -94,7 +117,7 @@ void finish_drawing() {
 }
 
 std::shared_ptr<Texture> capture_screen() {
-    draw_frame();
+    drawing().frame(true);
     auto picture = std::make_shared<Texture>(screen_size());
     gl::read_pixels(*picture);
     return picture;

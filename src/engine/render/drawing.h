@@ -22,7 +22,8 @@ std::shared_ptr<Texture> capture_screen();
 /// Draws the frame into a PNG file; throws if it cannot be written.
 void save_screenshot(const std::string& file);
 
-/// 0 draws no shadows; 1 adds them; 2, the default, also smooths edges.
+/// 0 draws no shadows; 1 adds them; 2, the default, also smooths edges: in every capture, and in
+/// every frame that has the time.
 int quality_level();
 void set_quality_level(int level);
 

@@ -19,7 +19,7 @@ struct Lighting {
     Vec3 on(Vec3 normal) const {
         if (normal == Vec3(0)) return Vec3(1);
         // The sun wraps a little way round, and faces turned to the player get a little extra, so that none is dull.
-        constexpr float wrap = 0.25f, fill = 0.11f;
+        constexpr float wrap = 0.25f, fill = 0.14f;
         const float sunlit = glm::max((wrap - dot(normal, direction)) / (1 + wrap), 0.0f);
         return glm::mix(bounce, sky, normal.y * 0.5f + 0.5f) + sun * sunlit + fill * glm::max(-normal.z, 0.0f);
     }

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const Vec3 usual_direction{0.55f, -0.78f, 0.30f};
+const Vec3 usual_direction{0.58f, -0.79f, 0.20f};
 
 Roster<Sun> running_suns;
 

@@ -82,6 +82,17 @@ std::vector<GLuint>& released_textures() {
     return *handles;
 }
 
+Vec2 picture_share_of_viewport{1};
+
+/// A software renderer is slow to clip triangles at the viewport's edge but quick to skip pixels outside the target,
+/// so it gets a viewport that reaches well beyond the target.
+void set_viewport(Int2 size) {
+    static const bool software = is_software();
+    const Int2 margin = software ? size / 2 : Int2(0), whole = size + 2 * margin;
+    glViewport(-margin.x, -margin.y, whole.x, whole.y);
+    picture_share_of_viewport = Vec2(size) / Vec2(whole);
+}
+
 GLuint sampler(bool repeats, bool mipmapped) {
     static GLuint samplers[2][2];
     GLuint& handle = samplers[repeats][mipmapped];
@@ -195,7 +206,7 @@ void Target::bind(Int2 size, int samples) {
         glGenRenderbuffers(1, &depth_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size.x, size.y);
+    set_viewport(size);
     if (size == size_ && samples == samples_) return;
 
     const auto attach = [&](GLuint storage, GLenum point, GLenum format) {
@@ -218,19 +229,22 @@ void Target::copy_to(unsigned framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void Target::resolve_to_window() {
+    if (!go_between_) {
+        glGetError();
+        copy_to(0);
+        if (glGetError() == GL_NO_ERROR) return;
+        // Samples resolve only into a buffer of the very same format, which this window's is not.
+        go_between_ = std::make_unique<Target>();
+    }
+    go_between_->bind(size_);
+    copy_to(go_between_->framebuffer_);
+    go_between_->copy_to(0);
+}
+
 Device::Device() {
     if (!glGetString(GL_VERSION)) throw std::runtime_error("there is no graphics context to draw with");
-    glGenVertexArrays(1, &layout_);
-    glBindVertexArray(layout_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
-    attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    attribute(2, 2, GL_FLOAT, offsetof(Vertex, u));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -266,7 +280,7 @@ void Device::draw(const Style& style, std::span<const Vertex> vertices) {
     if (style.shadowed) TextureStore::bind(*shadows.texture, 1, false);
     const Program& program = program_for(style);
     program.use();
-    program.set("world_to_clip", world_to_clip);
+    aim(program);
     if (style.sharpness > 0) program.set("edge", Vec2(style.edge, style.sharpness));
     if (style.shadowed) {
         program.set("mask", 1);
@@ -277,7 +291,12 @@ void Device::draw(const Style& style, std::span<const Vertex> vertices) {
     submit(vertices, style.blended, style.depth);
 }
 
-void Device::draw_custom(std::span<const Vertex> vertices) {
+void Device::aim(const Program& program) const {
+    program.set("world_to_clip", compose(Vec3(0), no_rotation, Vec3(picture_share_of_viewport, 1)) * world_to_clip);
+}
+
+void Device::draw_custom(const Program& program, std::span<const Vertex> vertices) {
+    aim(program);
     submit(vertices, false, Depth::test_and_write);
 }
 
@@ -285,15 +304,23 @@ void Device::submit(std::span<const Vertex> vertices, bool blended, Depth depth)
     (blended ? glEnable : glDisable)(GL_BLEND);
     (depth == Depth::ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(depth == Depth::test_and_write);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    // Straight from our memory: the vertices are new in every frame, so a buffer would only be one more copy.
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++draw_calls;
     triangles += static_cast<int>(vertices.size() / 3);
 }
 
+bool is_software() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 void bind_window(Int2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+    set_viewport(size);
 }
 
 void finish() {

@@ -4,8 +4,8 @@
 #include "engine/base/math.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -66,12 +66,14 @@ public:
     void bind(Int2 size, int samples = 0);
     /// Copies its colours to a framebuffer (0 is the window's), which is left bound.
     void copy_to(unsigned framebuffer) const;
-    unsigned framebuffer() const { return framebuffer_; }
+    /// The same from a multisampled target to the window.
+    void resolve_to_window();
 
 private:
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
     Int2 size_{0};
     int samples_ = 0;
+    std::unique_ptr<Target> go_between_;
 };
 
 enum class Depth { ignore, test, test_and_write };
@@ -105,7 +107,7 @@ public:
     void clear_depth();
     void draw(const Style& style, std::span<const Vertex> triangles);
     /// Draws, opaque and behind what is there, with a program that the caller has set up.
-    void draw_custom(std::span<const Vertex> triangles);
+    void draw_custom(const Program& program, std::span<const Vertex> triangles);
 
     Mat4 world_to_clip{1};
     ShadowMask shadows;
@@ -113,12 +115,14 @@ public:
 
 private:
     const Program& program_for(const Style& style);
+    void aim(const Program& program) const;
     void submit(std::span<const Vertex> vertices, bool blended, Depth depth);
 
     std::map<std::string, Program> programs_;
-    unsigned buffer_ = 0, layout_ = 0;
 };
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool is_software();
 /// Makes the window the target that is drawn on and read from.
 void bind_window(Int2 size);
 /// Waits until all that was asked for has been drawn.

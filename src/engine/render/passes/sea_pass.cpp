@@ -107,7 +107,6 @@ void SeaPass::draw(gl::Device& device) {
     gl::TextureStore::bind(coast_.publish(), 0, false);
     gl::TextureStore::bind(waves_, 1, true);
     program_.use();
-    program_.set("world_to_clip", device.world_to_clip);
     program_.set("waves", 1);
     program_.set("coast_place", Vec4(Vec2(coast_.corner) / Waterline::texels_per_unit,
                                      Waterline::texels_per_unit / Vec2(coast_.size)));
@@ -123,7 +122,7 @@ void SeaPass::draw(gl::Device& device) {
     auto vertex = sheet.begin();
     for (const int corner : {0, 1, 2, 0, 2, 3})
         *vertex++ = {footprint_[corner].x, footprint_[corner].y, footprint_[corner].z, 0, 0, 0};
-    device.draw_custom(sheet);
+    device.draw_custom(program_, sheet);
 }
 
 }  // namespace engine

@@ -30,9 +30,19 @@ void blur_along(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>
     }
 }
 
+/// Sets a run of texels to 1. Nearly all runs are short, and one word does for those. The mask's last row is never
+/// marked, so the word always lies within it.
+void mark(std::uint8_t* first, int count) {
+    if (count <= 0) return;
+    if (count >= 8) return void(std::memset(first, 1, count));
+    static constexpr std::uint8_t ones_then_zeros[16] = {1, 1, 1, 1, 1, 1, 1, 1};
+    const std::uint64_t word = load(first) | load(ones_then_zeros + 8 - count);
+    std::memcpy(first, &word, sizeof word);
+}
+
 /// The first texel whose centre is not before `place`, held within 0..`limit`.
 int first_texel(float place, float limit) {
-    return static_cast<int>(std::min(std::max(place + 0.5f, 0.0f), limit));
+    return static_cast<int>(std::min(std::max(0.0f, place + 0.5f), limit));
 }
 
 }  // namespace
@@ -75,7 +85,7 @@ void ShadowPass::fill(Vec2 a, Vec2 b, Vec2 c) {
     if (b.y < a.y) std::swap(a, b);
     if (c.y < b.y) std::swap(b, c);
     if (b.y < a.y) std::swap(a, b);
-    const Vec2 limit(grid_.size);
+    const Vec2 limit(grid_.size - 1);
     const int top = first_texel(a.y, limit.y), middle = first_texel(b.y, limit.y), bottom = first_texel(c.y, limit.y);
     if (top == bottom) return;
 
@@ -90,7 +100,7 @@ void ShadowPass::fill(Vec2 a, Vec2 b, Vec2 c) {
             const float center = static_cast<float>(y) + 0.5f;
             const float one = a.x + (center - a.y) * long_slope, other = from.x + (center - from.y) * short_slope;
             const int left = first_texel(std::min(one, other), limit.x);
-            std::memset(texels + y * pitch + left, 1, first_texel(std::max(one, other), limit.x) - left);
+            mark(texels + y * pitch + left, first_texel(std::max(one, other), limit.x) - left);
         }
     };
     rows(top, middle, a, b);

@@ -62,11 +62,13 @@ void Waterline::add(const Segment& segment, float own_reach) {
 void Waterline::lay_on(std::span<std::uint8_t> grid, Int2 grid_corner, Int2 grid_size) const {
     // The grid's rim stays open sea, because it is stretched over everything beyond.
     const Int2 first = glm::max(corner_, grid_corner + 1), end = glm::min(corner_ + size_, grid_corner + grid_size - 1);
-    for (int y = first.y; y < end.y; ++y)
-        for (int x = first.x; x < end.x; ++x) {
-            std::uint8_t& texel = grid[static_cast<std::size_t>(y - grid_corner.y) * grid_size.x + (x - grid_corner.x)];
-            texel = std::max(texel, nearness_[static_cast<std::size_t>(y - corner_.y) * size_.x + (x - corner_.x)]);
-        }
+    if (first.x >= end.x) return;
+    for (int y = first.y; y < end.y; ++y) {
+        const std::uint8_t* own = &nearness_[static_cast<std::size_t>(y - corner_.y) * size_.x + (first.x - corner_.x)];
+        std::uint8_t* row =
+            &grid[static_cast<std::size_t>(y - grid_corner.y) * grid_size.x + (first.x - grid_corner.x)];
+        std::transform(own, own + (end.x - first.x), row, row, [](auto a, auto b) { return a > b ? a : b; });
+    }
 }
 
 }  // namespace engine
