@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/ChannelDataManager.h"
-#include "game/ui/localization/LanguagesManager.h"
+#include "game/ui/text/LanguagesManager.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 

@@ -5,7 +5,7 @@
 #include "game/data/features/SavedList.h"
 #include "game/data/table/Description.h"
 #include "game/mining/actors/Player.h"
-#include "game/ui/localization/LanguagesManager.h"
+#include "game/ui/text/LanguagesManager.h"
 
 namespace game {
 
@@ -21,7 +21,6 @@ constexpr int speed_skill = 0, attack_skill = 1;
 const SavedText owned_pets("BuildingPetlist");
 
 }  // namespace
-
 
 PetDataManager::PetDataManager() {
     for (const PetData& row : mItemArray) MiningArray.add(row.pet, row);

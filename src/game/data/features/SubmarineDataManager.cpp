@@ -5,7 +5,7 @@
 #include "game/core/util/RandomHelper.h"
 #include "game/data/World.h"
 #include "game/data/features/SavedList.h"
-#include "game/ui/localization/LanguagesManager.h"
+#include "game/ui/text/LanguagesManager.h"
 #include "platform/random.h"
 
 namespace game {
@@ -30,7 +30,8 @@ std::optional<SubmarineRoll> ParseRoll(const std::string& cell) {
     if (cell.empty()) return std::nullopt;
     const std::vector<std::string> parts = split(cell, ';');
     const std::vector<std::string> range = split(parts.back(), ',');
-    if (parts.size() != 2 || range.size() != 2) throw TableError(fmt::format("\"{}\" is not a chance and a range", cell));
+    if (parts.size() != 2 || range.size() != 2)
+        throw TableError(fmt::format("\"{}\" is not a chance and a range", cell));
     return SubmarineRoll{to_int(parse_float(parts[0]) * 100), parse_float(range[0]), parse_float(range[1])};
 }
 
@@ -40,7 +41,6 @@ float Roll(const std::optional<SubmarineRoll>& roll) {
 }
 
 }  // namespace
-
 
 void SubmarineData::Derive() {
     RockRateDict = ParseRoll(RockRate);
@@ -116,7 +116,6 @@ float SubmarineDataManager::宝石随机值(int id) const {
     return Roll(mGroups[id].GemDict);
 }
 
-
 void SubmarineDataManager::OnStorage(const std::vector<int>& mCollectors) {
     StoreList(pending_finds, mCollectors, [](int find) { return std::to_string(find); });
 }
@@ -135,7 +134,6 @@ bool SubmarineDataManager::是否已使用() {
 void SubmarineDataManager::Set是否已使用(bool waiting) {
     FindsWaiting().Set(waiting);
 }
-
 
 const SubmarineData* SubmarineDataManager::FindByName(const std::string& name) const {
     const auto row = std::ranges::find(mItemArray, name, &SubmarineData::name);

@@ -3,7 +3,7 @@
 #include "game/core/util/RandomHelper.h"
 #include "game/data/Saved.h"
 #include "game/data/table/Description.h"
-#include "game/ui/localization/LanguagesManager.h"
+#include "game/ui/text/LanguagesManager.h"
 
 namespace game {
 
@@ -17,7 +17,6 @@ const SavedInt missed_gem_chests("PropsToflushNumtime");
 const SavedInt missed_gold_chests("PropsTogoldCointime");
 
 }  // namespace
-
 
 PropsToDropDataManager::PropsToDropDataManager() {
     for (const PropsToDropData& row : mItemArray) {
