@@ -1,10 +1,10 @@
 // Draws models, pictures, templates, panels and scenes to a PNG: one alone, or many as a labelled contact sheet.
 #include "app/screen_size.h"
 #include "engine/assets/assets.h"
-#include "engine/canvas/text/text_layout.h"
 #include "engine/render/drawing.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "game/ui/text/LanguagesManager.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "stage.h"
@@ -40,7 +40,7 @@ void declare(CLI::App& command, Options& options) {
     command.add_option("--show", options.show, "Names or paths of objects to switch on")->delimiter(',');
     command.add_option("--hide", options.hide, "Names or paths of objects to switch off")->delimiter(',');
     command.add_option("--keep", options.keep, "Game components that may run")->delimiter(',');
-    command.add_option("--language", options.language, "A language tag, such as ja");
+    command.add_option("--language", options.language, "A language by its name or tag, such as Thai or th");
     command.add_option("--notch", options.notch, "Pixels");
     command.add_option("--quality", options.quality, "0, 1 or 2");
     command.add_option("--frames", options.timed_frames, "Time this many frames of each subject");
@@ -118,7 +118,9 @@ std::shared_ptr<Texture> draw_sheet(const std::vector<std::string>& subjects, In
 
 void run(const Options& options) {
     platform::device::facts().notch = options.notch;
-    engine::set_text_language(options.language);
+    using game::LanguagesManager;
+    LanguagesManager::Instance().Initialize(LanguagesManager::TableName(),
+                                            LanguagesManager::LanguageOfTag(options.language));
     engine::set_quality_level(options.quality);
 
     std::vector<std::string> subjects;

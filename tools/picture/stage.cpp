@@ -14,6 +14,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "game/ui/text/Localization.h"
 
 #include <fmt/format.h>
 
@@ -38,10 +39,12 @@ bool is_world_canvas(const Value& item) {
     return item.type() == "Canvas" && item["space"].is_text() && item["space"].text() == "world";
 }
 
-/// Game rules would need the whole game round them. Graphics and controls only show things, whoever defines them.
+/// Game rules would need the whole game round them. Graphics, controls and translations only show things, whoever
+/// defines them.
 bool only_shows(const Component& component, const Options& options) {
     return std::string_view(typeid(component).name()).starts_with("N6engine") ||
            dynamic_cast<const Graphic*>(&component) || dynamic_cast<const Control*>(&component) ||
+           dynamic_cast<const game::Localized*>(&component) ||
            std::ranges::count(options.keep, component.class_name()) > 0;
 }
 

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(Text);
 void Text::describe(Fields& fields) {
     Graphic::describe(fields);
     fields("text", text_);
+    fields("font", font_);
     fields("font_size", font_size_);
     fields("shrink", shrink_);
     fields("align", align_);
@@ -31,7 +32,8 @@ const TextLayout& Text::layout() const {
                                      .box = {max_width_ > 0 ? max_width_ : extent.x, extent.y},
                                      .wrap = wrap_,
                                      .markup = markup_,
-                                     .align = align_.x});
+                                     .align = align_.x,
+                                     .font = font_});
 }
 
 Area Text::text_area() const {

@@ -16,6 +16,9 @@ public:
     /// Canvas units to the em, before any shrinking.
     float font_size() const { return font_size_; }
     void set_font_size(float size) { font_size_ = size; }
+    /// The family that is tried first for each character; empty for the house typeface.
+    const std::string& font() const { return font_; }
+    void set_font(std::string family) { font_ = std::move(family); }
     /// (0, 0) is the bottom left of the rectangle and (1, 1) its top right.
     void set_align(Vec2 align) { align_ = align; }
     void set_markup(bool markup) { markup_ = markup; }
@@ -30,7 +33,7 @@ public:
     void paint(Brush& brush) override;
 
 private:
-    std::string text_;
+    std::string text_, font_;
     float font_size_ = 40;
     float shrink_ = 0.4f;  ///< The least share of its size to which it may shrink.
     Vec2 align_{0.5f};

@@ -22,12 +22,12 @@ bool is_letter(char32_t code) {
 }
 
 /// Marks and joiners stay in the face of their letter, or they could not be placed on it.
-void choose_faces(raqm_t* shaper, std::u32string_view line) {
+void choose_faces(raqm_t* shaper, std::u32string_view line, const std::string& font) {
     const typefaces::Face* face = nullptr;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const bool invisible = category(line[i]) == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
         const bool attaches = face && (invisible || (is_combining(line[i]) && face->has(line[i])));
-        if (!attaches) face = &typefaces::for_character(invisible ? U' ' : line[i]);
+        if (!attaches) face = &typefaces::for_character(invisible ? U' ' : line[i], font);
         raqm_set_freetype_face_range(shaper, face->handle, i, 1);
     }
 }
@@ -48,7 +48,8 @@ bool is_combining(char32_t code) {
     return kind >= HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK && kind <= HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK;
 }
 
-ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::string& language) {
+ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::string& language,
+                      const std::string& font) {
     if (line.empty()) return {};
 
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
@@ -58,7 +59,7 @@ ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::s
     raqm_set_language(shaper.get(), language.c_str(), 0, codes.size());
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
     raqm_add_font_feature(shaper.get(), "-liga", -1);  // Thickened, "fi" and "fl" turn into blots.
-    choose_faces(shaper.get(), line);
+    choose_faces(shaper.get(), line, font);
     if (!raqm_layout(shaper.get())) throw std::runtime_error("a text could not be shaped");
 
     std::size_t count = 0;

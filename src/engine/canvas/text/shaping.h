@@ -33,6 +33,7 @@ bool reads_right_to_left(std::u32string_view paragraph);
 bool is_combining(char32_t code);
 
 /// `language` is a tag such as "ja" or "zh-Hant"; it picks the regional forms of Han characters.
-ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::string& language);
+ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::string& language,
+                      const std::string& font = {});
 
 }  // namespace engine

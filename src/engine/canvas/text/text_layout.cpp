@@ -57,16 +57,18 @@ StyledText read_text(std::string_view text, bool markup) {
 struct Paragraph {
     std::u32string_view text;
     std::size_t start;  ///< In the whole text.
+    std::string font;
     bool right_to_left;
     ShapedLine shaped;
     std::vector<float> offsets;  ///< The width of the first n characters.
     std::vector<bool> breaks;
 
-    Paragraph(std::u32string_view characters, std::size_t first)
+    Paragraph(std::u32string_view characters, std::size_t first, const std::string& family)
         : text(characters),
           start(first),
+          font(family),
           right_to_left(reads_right_to_left(text)),
-          shaped(shape_line(text, right_to_left, language)),
+          shaped(shape_line(text, right_to_left, language, font)),
           offsets(text.size() + 1),
           breaks(find_line_breaks(text)) {
         for (const ShapedGlyph& glyph : shaped.glyphs) offsets[glyph.character + 1] += glyph.advance;
@@ -74,11 +76,11 @@ struct Paragraph {
     }
 };
 
-std::vector<Paragraph> split_paragraphs(std::u32string_view text) {
+std::vector<Paragraph> split_paragraphs(std::u32string_view text, const std::string& font) {
     std::vector<Paragraph> paragraphs;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
-        paragraphs.emplace_back(text.substr(start, end - start), start);
+        paragraphs.emplace_back(text.substr(start, end - start), start, font);
         start = end + 1;
     }
     return paragraphs;
@@ -134,7 +136,8 @@ bool fits(const Wrapping& wrapping, Vec2 box_in_ems) {
 ShapedLine shape(const Line& line) {
     const Paragraph& paragraph = *line.paragraph;
     if (line.end - line.begin == paragraph.text.size()) return paragraph.shaped;
-    return shape_line(paragraph.text.substr(line.begin, line.end - line.begin), paragraph.right_to_left, language);
+    return shape_line(paragraph.text.substr(line.begin, line.end - line.begin), paragraph.right_to_left, language,
+                      paragraph.font);
 }
 
 TextLayout place(const std::vector<Line>& lines, const StyledText& styled, float size, float align) {
@@ -162,7 +165,7 @@ TextLayout lay_out_text(std::string_view text, const TextFormat& format) {
     if (text.empty() || !(format.size > 0)) return {.size = format.size};
 
     const StyledText styled = read_text(text, format.markup);
-    const std::vector<Paragraph> paragraphs = split_paragraphs(styled.characters);
+    const std::vector<Paragraph> paragraphs = split_paragraphs(styled.characters, format.font);
     const float min_size = std::max(format.min_size, format.size * 0.1f);
     float size = format.size;
     Wrapping wrapping = wrap(paragraphs, format, size);

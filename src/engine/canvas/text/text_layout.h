@@ -24,6 +24,7 @@ struct TextFormat {
     bool wrap = true;
     bool markup = true;
     float align = 0.5f;  ///< Of the lines among themselves: 0 left, 1 right.
+    std::string font{};  ///< A family to try before the house typeface.
 
     bool operator==(const TextFormat&) const = default;
 };

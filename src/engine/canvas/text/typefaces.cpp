@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,16 @@ public:
         const Face*& face = by_character_[code];
         if (!face) face = &search(code);
         return *face;
+    }
+
+    /// The installed face that is closest to a family; null on a machine without fonts.
+    const Face* of_family(const std::string& name) {
+        const auto [entry, is_new] = by_name_.try_emplace(name);
+        if (is_new) {
+            const Family* known = std::ranges::find(families, name, &Family::name);
+            entry->second = open(known != std::end(families) ? *known : Family{name.c_str(), 0}, 0);
+        }
+        return entry->second;
     }
 
     const Face& of_handle(const FT_FaceRec_* handle) const {
@@ -98,7 +109,7 @@ private:
     FT_Library library_ = nullptr;
     std::deque<Face> faces_;
     const Face* by_family_[std::size(families)] = {};
-    std::unordered_map<std::string, const Face*> by_file_;
+    std::unordered_map<std::string, const Face*> by_file_, by_name_;
     std::unordered_map<char32_t, const Face*> by_character_;
 };
 
@@ -113,8 +124,9 @@ bool Face::has(char32_t code) const {
     return FT_Get_Char_Index(handle, code) != 0;
 }
 
-const Face& for_character(char32_t code) {
-    return collection().for_character(code);
+const Face& for_character(char32_t code, const std::string& font) {
+    const Face* preferred = font.empty() ? nullptr : collection().of_family(font);
+    return preferred && preferred->has(code) ? *preferred : collection().for_character(code);
 }
 
 const Face& of_handle(const FT_FaceRec_* handle) {

@@ -1,7 +1,7 @@
 /// The rounded house typeface and the faces behind it that cover the other scripts, opened when first needed.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -21,7 +21,8 @@ struct Face {
 };
 
 /// The first face that has the character, or the house typeface when none does. Throws on a machine without fonts.
-const Face& for_character(char32_t code);
+/// The family `font`, if one is named, is tried before all others.
+const Face& for_character(char32_t code, const std::string& font = {});
 const Face& of_handle(const FT_FaceRec_* handle);
 FT_LibraryRec_* library();
 

@@ -50,6 +50,10 @@ public:
         return HasText(value) ? ParseRows<T>(value, "") : std::nullopt;
     }
 
+    /// The localization table as texts by column and row, from its line of headers on. The last column and row are
+    /// spare. A table that is missing or too short is logged and gives nothing.
+    static std::optional<std::vector<std::vector<std::string>>> ParseTable(const std::string& name);
+
     /// The lines of a table, without the empty ones.
     static std::vector<std::string> Lines(std::string_view text);
     /// The cells of a line, without the empty ones.
