@@ -47,7 +47,7 @@ void PetDataManager::OnStorage() const {
 }
 
 std::string PetDataManager::OnPetLv(const std::string& name) const {
-    return LanguagesManager::Instance().Name("level") + std::to_string(mPet.at(name).lv);
+    return LanguagesManager::Name("level") + std::to_string(mPet.at(name).lv);
 }
 
 float PetDataManager::OnPetSkill(const std::string& name) const {
@@ -58,7 +58,7 @@ float PetDataManager::OnPetSkill(const std::string& name) const {
 }
 
 std::string PetDataManager::OnPetDescribe(const std::string& name) const {
-    const Description text(LanguagesManager::Instance().Name(MiningArray[name].skilltext));
+    const Description text(LanguagesManager::Name(MiningArray[name].skilltext));
     return text.before + Colored(number_color, format_number(OnPetSkill(name), "0.###")) + text.after;
 }
 

@@ -101,7 +101,7 @@ int SubmarineDataManager::收藏家(const std::string& name) const {
 
 std::string SubmarineDataManager::当前标题(const std::string& name) const {
     const SubmarineData* row = FindByName(name);
-    return row ? LanguagesManager::Instance().Name(row->lem) : "";
+    return row ? LanguagesManager::Name(row->lem) : "";
 }
 
 float SubmarineDataManager::金币随机值(int id) const {

@@ -35,12 +35,12 @@ int PropsToDropDataManager::Num_RandR() const {
 }
 
 std::string PropsToDropDataManager::OnName(int id) const {
-    return LanguagesManager::Instance().Name(MiningArray[id].name);
+    return LanguagesManager::Name(MiningArray[id].name);
 }
 
 std::string PropsToDropDataManager::OnDescribe(int id) const {
     const PropsToDropData& prop = MiningArray[id];
-    const std::string sentence = LanguagesManager::Instance().Name(prop.describs);
+    const std::string sentence = LanguagesManager::Name(prop.describs);
     if (id == PropKind::gold_chest || id == PropKind::gem_chest) return sentence;
 
     const std::string minutes = float_text(prop.attribute1);
