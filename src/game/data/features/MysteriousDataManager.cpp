@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/util/RandomHelper.h"
-#include "game/mining/TimeManagement.h"
+#include "game/mining/timers/TimeManagement.h"
 #include "game/panels/UINewMysterious.h"
 
 namespace game {
