@@ -18,7 +18,7 @@ end
 
 local function battle(level)
   -- Rewards are multiplied by the world's rate, so they follow the weapon alone: about a minute of mining each.
-  local income = 120 * math.min(4 + level, 10) * economy.weapon_rate[level]
+  local income = economy.chunks_a_minute * math.min(4 + level, 10) * economy.weapon_rate[level]
   local row = {
     id = level, levelName = "Battle" .. (level - 1) % MAPS + 1,
     PassReward = economy.round(income / economy.ore_per_gold), PassReward1 = 3 + level // 2, PassReward2 = economy.round(income),

@@ -12,7 +12,7 @@ economy.chunk_value = { 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20 }
 economy.weapon_rate = { 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 18, 22, 26, 30, 36, 44, 54, 66, 80, 100 }
 economy.gear_levels = #economy.weapon_rate
 
-local CHUNKS_A_MINUTE = 120  -- About eight rocks, with time to walk, pour and sell.
+economy.chunks_a_minute = 120  -- About eight rocks, with time to walk, pour and sell.
 local GEAR_LEVELS_PER_WORLD = 7
 local FIRST_WORLD_MINUTES = { 2, 2.5, 3, 3.5, 4, 4.5, 5, 5, 5.5, 5.5 }  -- Spent at each house level.
 local WORLD_PACE = { 1, 1.5, 2 }
@@ -59,7 +59,7 @@ end
 
 --- Ore a minute at a house level, before the world's revenue rate.
 function economy.base_income(world, house)
-  return CHUNKS_A_MINUTE * economy.chunk_value[house] * economy.weapon_rate[economy.gear_level(world, house)]
+  return economy.chunks_a_minute * economy.chunk_value[house] * economy.weapon_rate[economy.gear_level(world, house)]
 end
 
 --- The ore, or the gold, that takes so many minutes to earn at a house level.
@@ -79,7 +79,9 @@ end
 --- Gold for the step up from a weapon or armour level, given that gear's share.
 function economy.gear_price(level, share)
   local world, house = economy.stage_of(level)
-  return economy.gold(world, house, economy.minutes(world, house) * share * economy.house_levels / GEAR_LEVELS_PER_WORLD)
+  local price = economy.gold(world, house, economy.minutes(world, house) * share * economy.house_levels / GEAR_LEVELS_PER_WORLD)
+  -- A new world starts from the poorest rocks again, but gear carries over and must not get cheaper.
+  return level > 1 and math.max(price, economy.round(economy.gear_price(level - 1, share) * 1.3)) or price
 end
 
 --- A fight is even when the monsters have the player's gear level: all damage and all hit points grow alike.

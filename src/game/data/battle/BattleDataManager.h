@@ -24,7 +24,7 @@ struct BattleData {
     std::string levelName;  ///< The scene of its map.
     int coin = 0;
     Amount PassReward;        ///< Gold for a victory.
-    Amount PassReward1;       ///< Handed to the HUD together with the gold.
+    Amount PassReward1;       ///< Gems for a victory.
     Amount PassReward2;       ///< Ore for a victory.
     std::string num;          ///< The start times of the waves, joined by commas.
     std::string MonsterNum1;  ///< A wave: "kind,level,number,spawn point;...".

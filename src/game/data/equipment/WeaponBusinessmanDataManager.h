@@ -9,7 +9,7 @@ struct WeaponBusinessmanData {
     int id = 0;
     int bid = 0;
     std::string weapModel;  ///< The child of the weapon's "model" that is shown.
-    int icon = 0;           ///< The panel's icon, from 0.
+    int icon = 0;           ///< The panel's icon, from 1.
     int cost = 0;           ///< In gems.
     int stoneRate = 0;      ///< Multiplies mined ore.
     TABLE_COLUMNS(id, bid, weapModel, icon, cost, stoneRate)
