@@ -12,6 +12,9 @@ constexpr float usual_density = 16, least_density = 4;  // Texels per world unit
 constexpr float least_sun_height = 0.2f;                // Keeps a setting sun's shadows finite.
 constexpr float full_shadow = 225;                      // The blur's weights add up to 15 along each axis.
 
+/// Shadows start a little toward the player, so that they show round the foot of a thing and seat it on the ground.
+const Vec2 contact_shift{-0.07f, -0.13f};
+
 std::uint64_t load(const std::uint8_t* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
@@ -124,7 +127,7 @@ gl::ShadowMask ShadowPass::finish() {
     blur();
     return {.texture = &grid_.publish(),
             .slant = slant_,
-            .origin = Vec2(grid_.corner) / texels_per_unit_ - lighting_.ground_level * slant_,
+            .origin = Vec2(grid_.corner) / texels_per_unit_ - lighting_.ground_level * slant_ + contact_shift,
             .scale = texels_per_unit_ / Vec2(grid_.size),
             .darkening = (1.0f - lighting_.shadow) * (255 / full_shadow)};
 }
