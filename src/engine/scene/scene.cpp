@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -23,7 +24,7 @@ struct Scene {
 
 struct Request {
     std::string name;
-    LoadMode mode;
+    std::optional<LoadMode> mode;  ///< None for an unload.
     std::shared_ptr<bool> done = std::make_shared<bool>(false);
 };
 
@@ -52,8 +53,20 @@ void unload_all() {
     world().active = 0;
 }
 
+void unload_one(const std::string& name) {
+    auto& loaded = world().loaded;
+    const std::size_t index = std::ranges::find(loaded, name, &Scene::name) - loaded.begin();
+    if (index == loaded.size() || loaded.size() == 1) {
+        throw std::out_of_range(fmt::format("the scene \"{}\" cannot be unloaded", name));
+    }
+    while (loaded[index].top->child_count() > 0) Lifecycle::destroy_children(*loaded[index].top);
+    loaded.erase(loaded.begin() + index);
+    if (world().active >= index) world().active = world().active == index ? 0 : world().active - 1;
+}
+
 // The scene is built before anything is unloaded, so a broken one leaves the running one as it is.
 void carry_out(const Request& request) {
+    if (!request.mode) return unload_one(request.name);
     const std::string path = "scenes/" + request.name;
     const auto holder = Lifecycle::make_top(false);
     detail::Origin::build(assets::description(path), *holder, assets::source_name(path));
@@ -105,6 +118,11 @@ const LiveCounter component_counter("components", [] {
 
 SceneLoad scenes::load(std::string name, LoadMode mode) {
     world().requested.push_back({std::move(name), mode});
+    return SceneLoad(world().requested.back().done);
+}
+
+SceneLoad scenes::unload(std::string name) {
+    world().requested.push_back({std::move(name), std::nullopt});
     return SceneLoad(world().requested.back().done);
 }
 

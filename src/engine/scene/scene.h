@@ -28,6 +28,8 @@ namespace scenes {
 
 /// Loads the resource "scenes/" + name. One that is missing or broken is logged, and reads as done.
 SceneLoad load(std::string name, LoadMode mode = LoadMode::single);
+/// Destroys a loaded scene at the end of the step. The last one cannot go; asking for that is logged.
+SceneLoad unload(std::string name);
 bool is_loaded(std::string_view name);
 /// The scene that new top-level objects go to. A single load makes its scene the active one.
 std::string active();

@@ -4,14 +4,15 @@
 ///     RTEvent::OnPlayer(zone, this, [this] { ShowPanel(); }, [this] { HidePanel(); });
 #pragma once
 
+#include "engine/physics/character_controller.h"
+#include "engine/physics/flat_collider.h"
 #include "engine/scene/signal.h"
 #include "game/core/prelude.h"
 
 namespace game {
 
-class RTEvent : public Component {
+class RTEvent : public Component, public ContactListener, public FlatListener {
 public:
-    /// The engine has triggers but no solid collisions and no 2D physics, so those types are never raised.
     enum class EventType {
         Enable,
         Disable,
@@ -26,7 +27,7 @@ public:
         TriggerStay,
         TriggerExit,
         CollisionEnter2D,
-        CollisionExit2D,
+        CollisionExit2D,  ///< Never raised.
         TriggerEnter2D,
         TriggerExit2D,
     };
@@ -48,18 +49,26 @@ public:
     Signal<RTEvent&, EventType> onEvent;                   ///< Enable, disable and destroy.
     Signal<RTEvent&, EventType, bool> onEventApplication;  ///< Quit (with false), focus and pause.
     Signal<RTEvent&, EventType, Collider&> onEventTrigger;
-
-    void on_trigger_enter(Collider& other) override { onEventTrigger.emit(*this, EventType::TriggerEnter, other); }
-    void on_trigger_exit(Collider& other) override { onEventTrigger.emit(*this, EventType::TriggerExit, other); }
+    Signal<RTEvent&, EventType, const Contact&> onEventCollision;
+    Signal<RTEvent&, EventType, FlatCollider&> onEventTrigger2D;
+    Signal<RTEvent&, EventType, FlatCollider&> onEventCollision2D;
 
 private:
-    void on_trigger_stay(Collider& other) override { onEventTrigger.emit(*this, EventType::TriggerStay, other); }
-    void on_enable() override { onEvent.emit(*this, EventType::Enable); }
-    void on_disable() override { onEvent.emit(*this, EventType::Disable); }
-    void on_destroy() override { onEvent.emit(*this, EventType::Destroy); }
-    void on_quit() override { onEventApplication.emit(*this, EventType::ApplicationQuit, false); }
-    void on_focus(bool focused) override { onEventApplication.emit(*this, EventType::ApplicationFocus, focused); }
-    void on_pause(bool paused) override { onEventApplication.emit(*this, EventType::ApplicationPause, paused); }
+    void on_enable() override;
+    void on_disable() override;
+    void on_destroy() override;
+    void on_quit() override;
+    void on_focus(bool focused) override;
+    void on_pause(bool paused) override;
+    void on_trigger_enter(Collider& other) override;
+    void on_trigger_stay(Collider& other) override;
+    void on_trigger_exit(Collider& other) override;
+    void on_contact_enter(const Contact& contact) override;
+    void on_contact_stay(const Contact& contact) override;
+    void on_contact_exit(const Contact& contact) override;
+    void on_flat_trigger_enter(FlatCollider& other) override;
+    void on_flat_trigger_exit(FlatCollider& other) override;
+    void on_flat_contact(FlatCollider& other) override;
 };
 
 }  // namespace game

@@ -45,13 +45,14 @@ private:
     Routine _Initialize();
     Routine InitAllConfig();
     Routine PreloadTables();
-    void LoadAllTables();
     void InitUIRoot();
     static void InitSocialSdk();
     static void InitEventAnalytics();
     static void AdaptToMemory();
     Routine _LevelLoadFinish(Ref<BaseScene> scene);
 
+    /// Runs a step that reads tables; false when it has failed the start-up.
+    bool Attempt(const std::function<void()>& step);
     /// Ends the start-up with a message on the screen.
     void Fail(const std::string& reason);
     void LogTime(std::string_view step) const;

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/render/particles.h"
 #include "game/core/time/TimeTool.h"
 #include "platform/device.h"
 
@@ -22,6 +23,10 @@ int Util::GetBinaryBitNum(int number) {
 void Util::SetTransformToParent(const Ref<Object>& tf, const Ref<Object>& parent) {
     tf->set_parent(parent, Keep::local);
     tf->reset_placement();
+}
+
+void Util::ModifyParticleSystemDuration(const Ref<Object>& obj, float time) {
+    for (const auto& particles : obj->get_all_in_children<Particles>()) particles->duration = time;
 }
 
 }  // namespace game

@@ -77,8 +77,7 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
     }
     if (CurFileSize == 0) return "下载size==0" + request.url();
     if (!mFileStream || bytes.size() != CurFileSize) return "the file cannot be written";
-    if (request.status() == partial_content) {
-        const std::string range = request.header("Content-Range").value_or("");
+    if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
         const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);
         if (range != rest + std::to_string(CurFileSize) && range != rest + "*") return "not the range asked for";
     }

@@ -1,0 +1,17 @@
+-- The first scene. It shows nothing of its own: the loading screen covers it until the game is ready.
+return {
+  import "UI/UIRoot",
+  object "Backdrop" { Camera { background = "#16283C" } },
+
+  -- The outside services. They need the save object, so the start-up switches them on.
+  object "SDK" {
+    active = false,
+    DontDestroyOnLoad {},
+    object "SDKManager" {
+      object "EventAnalytics" { active = false },
+    },
+  },
+
+  import "UI/debug/DebugConsole",
+  object "HomeScene" { HomeScene { SDK = ref "SDK", DebugConsole = ref "DebugConsole" } },
+}

@@ -1,0 +1,2 @@
+-- What is left after `RTResource::ClearScene`.
+return {}
