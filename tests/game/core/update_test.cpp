@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "engine/assets/assets.h"
+#include "game/core/resources/ResmgrNative.h"
+#include "game/core/resources/ResourceManager.h"
+#include "game/core/resources/TextAssetManager.h"
+#include "game/core/resources/UpdateHelper.h"
+#include "resource_server.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace files = platform::files;
+using Fault = ResourceServer::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// While a request is open a step takes real time, so game time is sped up to keep the stalls short.
+constexpr float stall_time_scale = 4;
+
+const std::string table = "tables/extra.txt";
+const std::string first = "the first edition", second = std::string(600, 'a') + std::string(600, 'b');
+
+class UpdateTest : public GameTest {
+protected:
+    static ResmgrNative& manager() { return ResmgrNative::Instance(); }
+    files::Path cached(const std::string& name) const { return data_folder() / "vercache" / Const::RES_GROUP() / name; }
+    static std::shared_ptr<ResInfo> entry(const std::string& name) {
+        return manager().GetResInfo(Const::RES_GROUP(), name);
+    }
+    static bool idle() { return manager().taskCount() + manager().runnerCount() == 0; }
+
+    bool settle() { return wait_until(idle, 60); }
+
+    /// What a start of the app does: all state is built anew from the lists on disk.
+    void update(bool online = true) {
+        UpdateHelper::Instance().BeginUpdate(server.pattern(), {Const::RES_GROUP(), "music"}, 5, online);
+        ASSERT_TRUE(settle());
+    }
+
+    void install_first_edition() {
+        server.publish(1, {{table, first}});
+        update();
+        ASSERT_EQ(files::read(cached(table)), first);
+    }
+
+    ResourceServer server;
+};
+
+TEST_F(UpdateTest, TheShippedListsBelongToThisVersionOfTheApp) {
+    update(false);
+    EXPECT_TRUE(manager().CheckGroupExist(Const::RES_GROUP()));
+    EXPECT_TRUE(manager().CheckGroupExist("music"));
+    EXPECT_THAT(logged.take_infos(), testing::Not(Contains(HasSubstr("不匹配"))));
+    EXPECT_THAT(server.requests(Const::FILE_VERSION()), IsEmpty());
+}
+
+TEST_F(UpdateTest, DownloadsWhatChangedAndRemembersIt) {
+    const std::string odd = "tables/a b#c?d%41&é.txt";
+    server.publish(1, {{table, first}, {odd, "odd"}, {"Thumbs.db", "x"}});
+    update();
+    EXPECT_EQ(files::read(cached(odd)), "odd");
+    EXPECT_THAT(server.requests(server.file_path("Thumbs.db")), IsEmpty());
+
+    update();
+    EXPECT_EQ(server.requests(server.list_path()).size(), 1u) << "the same version needs no list";
+
+    server.publish(2, {{table, second}, {odd, "odd"}});
+    update();
+    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_EQ(server.requests(server.file_path(odd)).size(), 1u);
+
+    server.publish(1, {{table, first}});
+    update();
+    EXPECT_EQ(entry(table)->ToString(), table + "|" + ListHash(second) + "|1200|2") << "an older server is ignored";
+}
+
+TEST_F(UpdateTest, ResumesACutDownloadEvenWithoutACheck) {
+    server.publish(1, {{table, second}});
+    server.misbehave(server.file_path(table), Fault::cut_body);
+    update();
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
+    EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
+
+    server.misbehave("", Fault::none);
+    update(false);
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-", "bytes=600-"));
+    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_FALSE(exists(cached(table + ".temp")));
+}
+
+TEST_F(UpdateTest, AnIgnoredRangeStartsTheFileAfresh) {
+    server.publish(1, {{table, second}});
+    files::write(cached(table + ".temp"), second.substr(0, 300));
+    server.misbehave(server.file_path(table), Fault::ignores_range);
+    update();
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=300-"));
+    EXPECT_EQ(files::read(cached(table)), second);
+}
+
+TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
+    int version = 0;
+    for (const std::string& leftover : {std::string("stale"), second + "too long"}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        files::write(cached(name + ".temp"), leftover);
+        update();
+        EXPECT_EQ(logged.take_errors().size(), 1u);
+        EXPECT_FALSE(exists(cached(name)));
+        update();
+        EXPECT_EQ(files::read(cached(name)), second);
+    }
+}
+
+struct BadCase {
+    const char* name;
+    enum { index, list, file } target;
+    Fault fault;
+    std::size_t attempts = 1;
+};
+
+class BadServerTest : public UpdateTest, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
+    install_first_edition();
+    server.publish(2, {{table, second}});
+    const std::string paths[] = {Const::FILE_VERSION(), server.list_path(), server.file_path(table)};
+    const std::string& path = paths[GetParam().target];
+    server.misbehave(path, GetParam().fault);
+    set_time_scale(stall_time_scale);
+    update();
+    logged.take_errors();
+    EXPECT_EQ(server.requests(path).size(), 1 + GetParam().attempts);
+    EXPECT_EQ(files::read(cached(table)), first);
+    EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+
+    server.misbehave("", Fault::none);
+    update();
+    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_FALSE(entry(table)->needupdate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadServerTest,
+                         testing::Values(BadCase{"FileNotFound", BadCase::file, Fault::not_found},
+                                         BadCase{"FileCut", BadCase::file, Fault::cut_body},
+                                         BadCase{"FileWrongHash", BadCase::file, Fault::wrong_bytes},
+                                         BadCase{"FileEmpty", BadCase::file, Fault::empty_body},
+                                         BadCase{"FileNeverComes", BadCase::file, Fault::never_answers, 3},
+                                         BadCase{"FileStalls", BadCase::file, Fault::stalls_midway, 3},
+                                         BadCase{"ListNotFound", BadCase::list, Fault::not_found},
+                                         BadCase{"ListCut", BadCase::list, Fault::cut_body},
+                                         BadCase{"ListEmpty", BadCase::list, Fault::empty_body},
+                                         BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
+                                         BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {
+    const std::string absolute = data_folder() / "absolute.txt";
+    server.publish(1, {{"../x.txt", "x"},
+                       {"a/../../../x.txt", "x"},
+                       {absolute, "x"},
+                       {"a\\b.txt", "x"},
+                       {std::string("a\0b.txt", 7), "x"},
+                       {table, first}});
+    update();
+    EXPECT_EQ(logged.take_warnings().size(), 5u);
+    EXPECT_EQ(manager().verLocal->GetResInfoList(Const::RES_GROUP()).size(), 1u);
+    EXPECT_EQ(files::read(cached(table)), first);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data_folder())) {
+        EXPECT_NE(files::read(file.path()), "x") << file.path();
+    }
+    EXPECT_ANY_THROW(ResourceManager::SaveToCache("../x.txt", "x"));
+    EXPECT_ANY_THROW(manager().Download(Const::RES_GROUP(), "../x.txt", {}));
+}
+
+TEST_F(UpdateTest, ASilentServerIsGivenUpAfterThreeSeconds) {
+    server.publish(1, {});
+    server.misbehave(Const::FILE_VERSION(), Fault::never_answers);
+    std::vector<double> reports;
+    set_time_scale(stall_time_scale);
+    UpdateHelper::Instance();
+    manager().BeginInit(
+        server.pattern(), [&](const ResError&) { reports.push_back(game_time()); }, {"music"}, 5, true);
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(reports, ElementsAre(testing::DoubleNear(3, 0.5), testing::DoubleNear(15, 1)));
+}
+
+TEST_F(UpdateTest, ADamagedCacheFallsBackToTheShippedLists) {
+    install_first_edition();
+    files::write(data_folder() / "vercache" / server.list_path(), "Ver:1|FileCount:1\nname@hash@1@2\n");
+    update(false);
+    EXPECT_FALSE(entry(table));
+
+    files::write(data_folder() / "vercache/vercache.ver.txt", "Ver:what\n");
+    update();
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("ReadLocalVer")));
+    EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+}
+
+TEST_F(UpdateTest, ANewerShippedListWinsOverTheCache) {
+    install_first_edition();
+    manager().localurl = data_folder() / "newer app";
+    files::write(manager().localurl / Const::FILE_VERSION(), "Ver:5\n" + Const::RES_GROUP() + "|h|1\n");
+    files::write(manager().localurl / server.list_path(), "Ver:5|FileCount:1\n" + table + "|h|3\n");
+    update();
+    EXPECT_EQ(entry(table)->ToString(), table + "|h|3|1");
+}
+
+TEST_F(UpdateTest, ShippedTablesWinAndALostDownloadIsFetchedAgain) {
+    assets::replace_text("Tables/both", "shipped");
+    server.publish(1, {{table, "\xEF\xBB\xBF" + first}, {"tables/both.txt", "downloaded"}});
+    update();
+
+    auto& texts = TextAssetManager::Instance();
+    std::vector<int> answers;
+    const auto note = [&](int index) { answers.push_back(index); };
+    texts.Preload({"extra", "tables/both.txt", "nowhere", ""}, note);
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(answers, ElementsAre(1, -1, 3, 0));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("[tables/nowhere.txt-nowhere.txt]")));
+    EXPECT_EQ(*texts.Load("both"), "shipped");
+    EXPECT_EQ(*texts.Load("extra.txt"), first);
+
+    texts.UnloadAll();
+    remove(cached(table));
+    texts.Preload({"extra"}, note);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(answers.back(), -1);
+    logged.take_errors();
+    update();
+    EXPECT_TRUE(exists(cached(table)));
+}
+
+TEST_F(UpdateTest, TheQueueRunsAFewAtATimeAndAnswersOneAFrame) {
+    manager().taskMaxCount = 5;
+    manager().localurl = data_folder();
+    std::vector<std::string> answered;
+    for (char name : std::string("abcdefgha")) {
+        files::write(data_folder() / std::string{name}, std::string{name});
+        manager().LoadFromStreamingAssets(
+            {name}, "", [&](const Response& response, const std::string&) { answered.push_back(response.bytes); });
+    }
+    UpdateHelper::Instance();
+    step();
+    EXPECT_EQ(manager().taskCount(), 3);
+    step(3);
+    EXPECT_LE(answered.size(), 4u);
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(answered, ElementsAre("a", "b", "c", "d", "e", "f", "g", "h"));
+}
+
+std::string zipped(const ResourceServer::Files& contents) {
+    const files::TemporaryFolder folder;
+    const auto file = folder.path() / "bundle.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, bytes] : contents) {
+        const auto index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(archive);
+    return *files::read(file);
+}
+
+TEST_F(UpdateTest, BundlesAreLoadedOnceAndUnloadedUnlessSpared) {
+    server.publish(1, {{"packs/one", zipped({{"texts/Hello.txt", "hello"}})}, {"packs/two", zipped({{"a.txt", "a"}})}});
+    update();
+    std::vector<bool> arrived;
+    const auto note = [&](ResourceManager::BundlePtr bundle) { arrived.push_back(bundle != nullptr); };
+    ResourceManager::LoadAssetBundle("Packs/One", note);
+    ResourceManager::LoadAssetBundle("packs/one", note);
+    ResourceManager::LoadAssetBundle("packs/../../one", note);
+    ResourceManager::LoadAssetBundle("packs/two", note, true);
+    ASSERT_TRUE(settle());
+    ResourceManager::LoadAssetBundle("PACKS/ONE", note);
+    EXPECT_THAT(arrived, ElementsAre(false, false, true, true, true));
+
+    const auto hello = ResourceManager::LoadAsset<Bundle::Text>("packs/one", "hello");
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(hello->bytes, "hello");
+    EXPECT_FALSE(ResourceManager::LoadAsset<Bundle::Sound>("packs/one", "hello"));
+
+    ResourceManager::UnloadAllAssetBunblde();
+    EXPECT_TRUE(hello->destroyed);
+    EXPECT_FALSE(ResourceManager::GetAssetBundleInfo("packs/one"));
+    EXPECT_TRUE(ResourceManager::GetAssetBundleInfo("packs/two"));
+}
+
+TEST_F(UpdateTest, ACorruptBundleIsAnErrorAndIsMarkedForUpdate) {
+    const std::string sound = zipped({{"a.txt", "some contents"}});
+    for (const std::string& bad :
+         {std::string(), sound.substr(0, sound.size() / 2), replace_all(sound, "some", "same")}) {
+        EXPECT_THROW(Bundle::from_memory(bad), std::runtime_error);
+    }
+
+    server.publish(1, {{"pack", sound}});
+    update();
+    files::write(cached("pack"), "not a zip file");
+    std::optional<bool> arrived;
+    ResourceManager::LoadAssetBundle("pack", [&](auto bundle) { arrived = bundle != nullptr; });
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(arrived, false);
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Failed create asset bundle")));
+
+    ResourceManager::LoadAssetBundle("pack", [&](auto bundle) { arrived = bundle != nullptr; });
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(arrived, true);
+}
+
+}  // namespace
+}  // namespace game
