@@ -31,7 +31,6 @@ void LogCohort(const std::string& channel) {
 
 }  // namespace
 
-
 void ChannelData::Derive() {
     if (table.empty()) return;
     for (const std::string& entry : split(table, ',')) {

@@ -17,7 +17,6 @@ std::string ValueOf(const RowIndex<Key, GlobalData>& rows, const Key& key, const
 
 }  // namespace
 
-
 GlobalDataManager::GlobalDataManager() {
     for (const GlobalData& row : mItemArray) {
         if (row.name.empty()) throw TableError(fmt::format("row {} has no name", row.id));

@@ -46,7 +46,6 @@ void MonsterLandData::SetMinerCount(int count) const {
     Miners(*this).Set(count);
 }
 
-
 void MonsterLandDataManager::RefreshData() {
     mMapGroups.clear();
     for (const MonsterLandData& row : mItemArray) {

@@ -16,7 +16,6 @@ Ref<Object> WithLifetime(Ref<Object> instance, float seconds) {
 
 }  // namespace
 
-
 Asset<Template> ModelData::GetResGameObject() const {
     if (Asset<Template> found = BaseScene::FindPrefab(path)) return found;
     throw TableError(fmt::format("model {} has no template \"{}\"", id, path));

@@ -37,7 +37,6 @@ void WeaponBusinessmanData::SetIsBuyed(bool bought) const {
     Bought(*this).Set(bought);
 }
 
-
 int WeaponBusinessmanData::CurrentId() {
     return last_bought.Get();
 }

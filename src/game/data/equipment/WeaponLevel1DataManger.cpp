@@ -17,7 +17,6 @@ SavedFlag SmithMark() {
 
 }  // namespace
 
-
 Amount WeaponLevel1DataManger::Oncoin(int lv) const {
     return parse_amount(mGroups[lv].coin);
 }
@@ -47,7 +46,6 @@ bool WeaponLevel1DataManger::Weapon_plaint() {
 void WeaponLevel1DataManger::SetWeapon_plaint(bool shown) {
     SmithMark().Set(shown);
 }
-
 
 bool WeaponLevel1DataManger::HasNextLevel() const {
     return DataManager::mAccount->WeaponData_LV() < GetAllCount();

@@ -37,7 +37,6 @@ constexpr std::array<ReportedCategory, 3> reported_categories{{
 
 }  // namespace
 
-
 bool Collector::是否已经获得奖励() const {
     return Claimed(*this).Get();
 }
@@ -106,7 +105,8 @@ void CollectorDataManager::发送打点() const {
         for (int place = 1; place <= places.size(); ++place) {
             if (!是否获得过此物体(category, place)) continue;
             ++found;
-            if (is_known && place <= std::ssize(reported->items)) items += fmt::format("{};", reported->items[place - 1]);
+            if (is_known && place <= std::ssize(reported->items))
+                items += fmt::format("{};", reported->items[place - 1]);
         }
         counts += fmt::format("{};", found);
     }

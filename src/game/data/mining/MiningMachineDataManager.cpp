@@ -23,7 +23,6 @@ void MiningMachineDataManager::SetMiningMachineData_LV(bool built) {
     Built().Set(built);
 }
 
-
 Amount MiningMachineDataManager::MiningMachine_Count(int num) const {
     return MiningMachineData_LV() ? MineLevel(MiningArray, num).Output() : 0;
 }

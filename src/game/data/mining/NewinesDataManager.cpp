@@ -17,7 +17,6 @@ void NewinesData::Derive() {
     upgradeCostGoldlong = parse_amount(upgradeCostGold);
 }
 
-
 int NewinesData::MinerSlots() const {
     return static_cast<int>(split(minerInfo, ',').size());
 }
@@ -54,7 +53,8 @@ void NewinesDataManager::矿场数量() {
         const NewinesData& row = RowOf(*mine);
         prices.push_back(row.upgradeCostGoldlong);
         if (BattleManger::isBattle) continue;
-        const bool can_upgrade = HasLevel(row.lv + 1, row.landid) && DataManager::mAccount->TotalGold() > row.upgradeCostGoldlong;
+        const bool can_upgrade =
+            HasLevel(row.lv + 1, row.landid) && DataManager::mAccount->TotalGold() > row.upgradeCostGoldlong;
         mine->武器感叹(can_upgrade || 砖石(mine));
     }
     if (const Amount weapon = WeaponLevel1DataManger::Instance().当前武器升级钱(); weapon > 0) prices.push_back(weapon);

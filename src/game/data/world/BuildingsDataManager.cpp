@@ -31,7 +31,6 @@ void BuildingsData::SetIsUnLock(bool built) const {
     Built(*this).Set(built);
 }
 
-
 bool BuildingsDataManager::GetUnlock(const std::string& name) const {
     const BuildingsData* site = mMapGroups.find(name);
     if (!site) return false;
@@ -72,7 +71,6 @@ int BuildingsDataManager::island_in() {
 void BuildingsDataManager::SetIsland_in(int value) {
     has_entered_lair.Set(value);
 }
-
 
 void BuildingsDataManager::RefreshData() {
     mMapGroups.clear();

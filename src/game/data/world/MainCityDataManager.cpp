@@ -23,7 +23,6 @@ SavedInt HouseLevel() {
 
 }  // namespace
 
-
 int MainCityDataManager::MainCityData_LV() {
     return HouseLevel().Get();
 }
@@ -40,7 +39,6 @@ bool MainCityDataManager::Home_newhead() {
 void MainCityDataManager::SetHome_newhead(bool shown) {
     new_mark.Set(shown);
 }
-
 
 bool MainCityDataManager::MainCity_N() const {
     return MainCityData_LV() < MapArray.size();
@@ -67,7 +65,8 @@ int MainCityDataManager::RareRock() const {
 int MainCityDataManager::Num_Rand() const {
     const int level = MainCityData_LV();
     if (level == 0) return 1;
-    return std::min(RandomHelper::GetRanId(MapArray[level].weightDict), MiningDataManager::Instance().PlainGradeCount());
+    return std::min(RandomHelper::GetRanId(MapArray[level].weightDict),
+                    MiningDataManager::Instance().PlainGradeCount());
 }
 
 void MainCityDataManager::RefreshData() {

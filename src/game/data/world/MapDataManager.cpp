@@ -20,7 +20,6 @@ SavedAmount RemainingCost(const MapData& row) {
 
 }  // namespace
 
-
 std::string MapData::TileName() const {
     return fmt::format("{}_{}", mapX, mapY);
 }
@@ -41,9 +40,9 @@ void MapData::SetCurrentCost(Amount remaining) const {
     RemainingCost(*this).Set(remaining);
 }
 
-
 bool MapDataManager::GetUnlock(int lv) const {
-    return lv == 0 || std::ranges::all_of(mMapLVGroups.at(lv - 1), [](const auto& tile) { return tile.second->IsUnLock(); });
+    return lv == 0 ||
+           std::ranges::all_of(mMapLVGroups.at(lv - 1), [](const auto& tile) { return tile.second->IsUnLock(); });
 }
 
 void MapDataManager::RefreshData() {
