@@ -13,7 +13,7 @@ return object "StartupError" {
     ui.well { at = "top", y = -260, h = 360 },
     ui.label { name = "Reason", text = "Missing table: Global", at = "top", y = -285, w = -170, h = 310 },
     ui.label {
-      name = "Advice", text = "Your progress is safe.\nPlease reinstall or update the game.",
+      name = "Advice", text = "Your progress is safe.\nPlease update the game and try again.",
       style = "note", at = "bottom", y = 70, lines = 2,
     },
   },

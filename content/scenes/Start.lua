@@ -1,6 +1,6 @@
 -- The first scene. It shows nothing of its own: the loading screen covers it until the game is ready.
 return {
-  import "UI/UIRoot",
+  with(import "UI/UIRoot", { DontDestroyOnLoad {} }),
   object "Backdrop" { Camera { background = "#16283C" } },
 
   -- The outside services. They need the save object, so the start-up switches them on.
