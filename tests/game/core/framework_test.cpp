@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "game/core/Const.h"
 #include "game/core/GlobalFunc.h"
+#include "game/core/behaviours/AnimatorAction.h"
 #include "game/core/behaviours/FSM.h"
 #include "game/core/behaviours/IsRendering.h"
 #include "game/core/behaviours/RTEvent.h"
 #include "game/core/behaviours/SmallBehaviours.h"
 #include "game/core/input/InputManager.h"
+#include "game/core/input/SwipeInput.h"
 #include "game/core/logging/Logger.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/scenes/MainScript.h"
 #include "game/core/scenes/RTResource.h"
+#include "game/core/util/FileUtility.h"
 #include "game/core/util/RandomHelper.h"
 #include "game/core/util/Utils.h"
 #include "platform/input.h"
@@ -142,6 +146,55 @@ TEST_F(FrameworkTest, SteeringIsMeasuredFromWhereTheFingerCameDownOrInputCameBac
     drag_to(100, 100);
     Const::SetIsGamePlaying(false);
     EXPECT_EQ(drag_to(400, 400), Vec3(0));
+}
+
+TEST_F(FrameworkTest, SwipesAreReportedStepByStepUntilAMessageStopsThem) {
+    float swiped = 0;
+    framework::InputManager::Instance().SetDragHandler(no_owner, [&](float share) { swiped += share; });
+    for (float x : {100, 154, 370, 500}) {
+        if (x == 500) GlobalFunc::SendMessage({}, "", "InputIsEnable", false);
+        platform::input::feed::touch({x, 100});
+        step(3);
+    }
+    EXPECT_FLOAT_EQ(swiped, 0.5f);
+}
+
+TEST_F(FrameworkTest, AnimationEventsReachTheActionWhileItsOwnerLives) {
+    const auto arm = make(R"(return object "arm" { AnimatorAction {}, Animator { controller = {
+        initial = "swing", states = { swing = { length = 1, loop = true, events = {{0.5, "attack"}} } } } } })");
+    wait(1);
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("ExecAction[attack]")));
+
+    const auto owner = Object::create("owner");
+    std::string heard;
+    AnimatorAction::On(arm, owner, [&](const std::string& text) { heard += text; });
+    wait(1);
+    owner->destroy_now();
+    wait(1);
+    EXPECT_EQ(heard, "attack");
+}
+
+TEST_F(FrameworkTest, TheDebugConsoleShowsTheLatestLinesWhileItIsOn) {
+    const auto console = instantiate("UI/debug/DebugConsole");
+    for (int line = 1; line <= 25; ++line) log::info("line {}", line);
+    console->set_active(false);
+    log::info("unseen");
+    EXPECT_THAT(console->at("Sheet/Lines")->require<Text>()->text(),
+                testing::AllOf(testing::StartsWith("line 6\n"), testing::EndsWith("line 25")));
+}
+
+TEST_F(FrameworkTest, SafeFileOperationsReportFailuresInsteadOfThrowing) {
+    const auto folder = data_folder() / "notes";
+    ASSERT_TRUE(FileUtility::SafeWriteAllLines(folder / "deep/a.TXT", {"one", "two"}));
+    ASSERT_TRUE(FileUtility::SafeCopyFile(folder / "deep/a.TXT", folder / "b.bin"));
+    EXPECT_THAT(*FileUtility::SafeReadAllLines(folder / "b.bin"), ElementsAre("one", "two"));
+    EXPECT_THAT(FileUtility::GetSpecifyFilesInFolder(folder, "?.b*"), ElementsAre(folder / "b.bin"));
+
+    EXPECT_FALSE(FileUtility::SafeRenameFile(folder / "b.bin", folder / "deep"));
+    EXPECT_FALSE(FileUtility::SafeWriteAllText(folder / "b.bin/c", "text"));
+    EXPECT_THAT(logged.take_errors(),
+                ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("SafeWriteAllText failed")));
+    EXPECT_ANY_THROW(FileUtility::LoadFile("../outside", false));
 }
 
 TEST_F(FrameworkTest, TheViewWatcherReportsItsFirstCheckAndThenOnlyChanges) {
