@@ -4,7 +4,7 @@
 
 #include "game/core/util/RandomHelper.h"
 #include "game/mining/timers/TimeManagement.h"
-#include "game/panels/UINewMysterious.h"
+#include "game/panels/traders/UINewMysterious.h"
 
 namespace game {
 
