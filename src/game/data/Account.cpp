@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/json.h"
-#include "game/battle/BattleManger.h"
-#include "game/battle/BuildingHomeStone.h"
+#include "game/battle/boats/BuildingHomeStone.h"
+#include "game/battle/flow/BattleManger.h"
 #include "game/core/logging/GameLog.h"
 #include "game/data/equipment/ArmorLeveDataManger.h"
 #include "game/data/equipment/ArmorLevelDataForIslandManager.h"
@@ -76,7 +76,8 @@ int Account::CorseletData_LV_Island() const {
 }
 
 void Account::SetCorseletData_LV_Island(int value) {
-    StoreLevel(island_armor_level, value, ArmorLevelDataForIslandManager::Instance().MaxData->level, AnalyticWeaponID::新增装备);
+    StoreLevel(island_armor_level, value, ArmorLevelDataForIslandManager::Instance().MaxData->level,
+               AnalyticWeaponID::新增装备);
 }
 
 }  // namespace game

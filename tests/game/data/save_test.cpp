@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/battle/BattleManger.h"
-#include "game/battle/BuildingHomeStone.h"
+#include "game/battle/boats/BuildingHomeStone.h"
+#include "game/battle/flow/BattleManger.h"
 #include "game/data/DataManager.h"
 #include "game/data/equipment/WeaponBusinessmanDataManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
@@ -77,7 +77,8 @@ TEST_F(Save, TheLastWeaponLevelEndsTheUpgrades) {
 
 TEST_F(Save, WhatCannotBeReadIsLoggedAndLeftOut) {
     prefs::set_string("TotalGold", "12x");
-    prefs::set_string("BuildingPetlist", R"({"name":;{"name":"pet_02","lv":3,"id":1};{"name":"yeti"};{"name":"pet_01")");
+    prefs::set_string("BuildingPetlist",
+                      R"({"name":;{"name":"pet_02","lv":3,"id":1};{"name":"yeti"};{"name":"pet_01")");
     prefs::set_string("BuildingCollector", R"([];{"name":"hat","id":1,"解锁":2};)");
     prefs::set_string("Building_Submarine", "1;x;77;3;2");
 
@@ -94,7 +95,8 @@ TEST_F(Save, APetThatIsWonAgainGainsALevel) {
     pets.OnAddPet("pet_01", 1, 0);
     pets.OnAddPet("pet_03", 9, 9);
     quit_and_reopen();
-    EXPECT_EQ(prefs::get_string("BuildingPetlist"), R"({"name":"pet_03","lv":2,"id":2};{"name":"pet_01","lv":1,"id":0};)");
+    EXPECT_EQ(prefs::get_string("BuildingPetlist"),
+              R"({"name":"pet_03","lv":2,"id":2};{"name":"pet_01","lv":1,"id":0};)");
     EXPECT_EQ(PetDataManager().mPet.at("pet_03").lv, 2);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
-#include "game/battle/BattleManger.h"
+#include "game/battle/flow/BattleManger.h"
 #include "game/buildings/BuildingNewines.h"
 #include "game/data/DataManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
