@@ -8,7 +8,9 @@ return {
     active = false,
     DontDestroyOnLoad {},
     object "SDKManager" {
-      object "EventAnalytics" { active = false },
+      object "Cloud" { RemoteData {}, CloudServicesSdk {} },
+      object "Analytics" { AnalyticHelper {} },
+      object "EventAnalytics" { active = false, AnalyticDataHelper {} },
     },
   },
 

@@ -10,6 +10,8 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/services/services.h"
+#include "platform/services/stand_ins.h"
 #include "platform/settings.h"
 
 namespace app {
@@ -22,6 +24,7 @@ constexpr int back_up_interval_steps = 5 * 60 * engine::steps_per_second;
 
 /// Simulated steps take almost no time, so without a wait every time-out would beat the network.
 constexpr int simulated_network_wait_ms = 1000 / engine::steps_per_second;
+constexpr double simulated_ad_seconds = 1;
 
 static_assert(clock::steps_per_second == engine::steps_per_second);
 
@@ -34,6 +37,7 @@ App::App(const files::Path& data_folder, std::optional<Simulation> simulation) :
     if (simulation) {
         random::seed(simulation->seed);
         clock::set(simulation->start_time);
+        services::stand_ins::script().seconds = simulated_ad_seconds;
     } else {
         random::seed(std::random_device()());
         device::detect();
@@ -42,6 +46,7 @@ App::App(const files::Path& data_folder, std::optional<Simulation> simulation) :
 
 App::~App() {
     engine::shut_down();
+    services::reset();
     prefs::close();
     input::reset();
     clock::reset();
@@ -58,6 +63,7 @@ void App::step() {
     input::begin_step();
     http::poll(simulated_ ? simulated_network_wait_ms : 0);
     clock::tick();
+    services::poll();
     engine::step();
     prefs::commit();
     if (++steps_since_back_up_ >= back_up_interval_steps) {
@@ -72,6 +78,7 @@ void App::set_foreground(bool foreground) {
         if (!simulated_) device::detect();  // The network or the time zone may have changed meanwhile.
         engine::set_paused(false);
         engine::set_focused(true);
+        services::on_foreground();
     } else {
         input::feed::cancel();
         engine::set_focused(false);

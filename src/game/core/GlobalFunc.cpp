@@ -12,10 +12,10 @@
 #include "game/panels/debug/GoldFingerManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
-#include "platform/activity.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/services/activity.h"
 #include "platform/settings.h"
 
 namespace game {
@@ -89,12 +89,12 @@ void GlobalFunc::OnAdDidCallback(AdsEvent, const Ref<IAdRewarded>& source) {
 void GlobalFunc::ShowInterRewardAd() {
     SetOpenAdWaitTime(open_ad_wait_after_ad_seconds, false);
     AnalyticDataHelper::Track("rwd_adi_request");
-    platform::activity::show_rewarded_interstitial();
+    platform::services::activity::show_rewarded_interstitial();
 }
 
 void GlobalFunc::SetOpenAdWaitTime(int seconds, bool autoBack) {
     GameLog::Debug("[SetOpenAdWaitTime]{}", seconds);
-    platform::activity::set_open_ad_wait(seconds);
+    platform::services::activity::set_open_ad_wait(seconds);
     if (!autoBack) return;
     Timer::Cancel(setOpenAdWaitTimeTimeEvent);
     setOpenAdWaitTimeTimeEvent = Timer::After(static_cast<float>(seconds), no_owner,
