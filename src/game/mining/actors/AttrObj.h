@@ -1,6 +1,8 @@
 /// An actor's numbers, or a bonus to them.
 #pragma once
 
+#include <optional>
+
 namespace game {
 
 struct AttrObj {
@@ -10,6 +12,14 @@ struct AttrObj {
     float Speed = 0;       ///< Units a second.
     float SpeedRate = 0;   ///< In a bonus: added percent of speed.
     float AttackRate = 0;  ///< In a bonus: added percent of attack.
+
+    /// Without the two rates.
+    static AttrObj Copy(const AttrObj& obj);
+    /// What the bonus `obj` is worth on top of this base set. A rate replaces the flat value of the same attribute.
+    AttrObj CalculateAttr(const AttrObj& obj) const;
+    /// These change only the maximum HP, the attack and the speed.
+    void Add(const std::optional<AttrObj>& obj);
+    void Remove(const std::optional<AttrObj>& obj);
 };
 
 }  // namespace game
