@@ -11,7 +11,7 @@ return object "UIRoot" {
   -- Models in panels are drawn by their canvas, so this one need not run.
   object "Camera3D" { Camera { screen = true, enabled = false } },
   object "CanvasRoot" {
-    layer("Canvas2DBase", 10, object "SafeArea" { Rect { anchor_min = 0, anchor_max = 1, size = 0 }, SafeArea {} }),
+    layer("Canvas2DBase", 10, SetCanvasBounds {}, object "SafeArea" { Rect { anchor_min = 0, anchor_max = 1, size = 0 } }),
     layer("Canvas2DMain", 20),
     layer("Canvas2DTop", 30),
     layer("Canvas3D", 0),
