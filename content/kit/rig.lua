@@ -132,6 +132,7 @@ local function mesh(path) return MeshRenderer { mesh = path } end
 --   name        of the object; "Rig" if left out
 --   controller  "animator/person" if left out
 --   hand, back, armour   what goes into each mount
+--   hips        what it carries without twisting along with the body
 --   limbs       false for a figure that is all body
 --   scale, position, rotation
 function rig.figure(look)
@@ -154,6 +155,7 @@ function rig.figure(look)
       },
       object "LegL" { position = { -figure.leg, 0, 0 }, limb "_leg" },
       object "LegR" { position = { figure.leg, 0, 0 }, limb "_leg" },
+      look.hips,
     },
   }
 end

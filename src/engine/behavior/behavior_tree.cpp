@@ -69,6 +69,7 @@ void BehaviorTree::describe(Fields& fields) {
     fields("pause_when_disabled", pause_when_disabled);
     fields("reset_values_on_restart", reset_values_on_restart);
     fields("restart_when_complete", restart_when_complete);
+    fields("every_step", every_step);
     if (tree_) tree_->declare_variables(variables_);
 }
 
@@ -143,9 +144,11 @@ void BehaviorTree::set_tick_interval(float seconds) {
 void BehaviorTree::step_all() {
     if (delta_time() <= 0) return;
     since_tick += delta_time();
-    if (since_tick < tick_interval - delta_time() / 2) return;
-    since_tick = 0;
-    trees.each([](BehaviorTree& tree) { tree.tick(); });
+    const bool due = since_tick >= tick_interval - delta_time() / 2;
+    if (due) since_tick = 0;
+    trees.each([due](BehaviorTree& tree) {
+        if (due || tree.every_step) tree.tick();
+    });
 }
 
 void BehaviorTree::tick() {

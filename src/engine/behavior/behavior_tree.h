@@ -36,6 +36,8 @@ public:
     bool reset_values_on_restart = false;
     /// A tree that has finished begins again in the next tick.
     bool restart_when_complete = false;
+    /// Ignores the tick interval, for a tree that must answer the player at once.
+    bool every_step = false;
 
     BehaviorTree();
     ~BehaviorTree() override;

@@ -10,7 +10,7 @@ namespace game {
 class DropMove : public Component {
 public:
     /// `action` runs once, when it is picked up.
-    void onStart(Vec3 start1, Vec3 start2, engine::Owner owner, std::function<void()> action);
+    void onStart(Vec3 start1, Vec3 start2, Owner owner, std::function<void()> action);
     void onStart(Vec3 start1, Vec3 start2);
 
     void on_trigger_enter(Collider& other) override;

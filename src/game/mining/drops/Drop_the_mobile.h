@@ -1,8 +1,6 @@
 /// A mined chunk: it lands beside its rock, then flies to the player's backpack or to the miner who struck it.
 #pragma once
 
-#include <memory>
-
 #include "engine/base/amount.h"
 #include "game/core/prelude.h"
 
@@ -25,6 +23,8 @@ private:
     Routine Travel(Vec3 landing, float speed);
     Routine Land(Vec3 landing, float speed);
     Routine FlyHome();
+    /// Puts the look that far along an arc between two offsets from the chunk.
+    void MoveLook(Vec3 from, Vec3 to, float height, float share);
     bool IsCalledHome() const;
     bool IsCoin() const { return b_golg && Hp <= 1; }
     Vec3 Home() const;
