@@ -1,6 +1,7 @@
 /// An island's new mine, worked by hired miners.
 #pragma once
 
+#include "engine/base/amount.h"
 #include "game/world/BuildingObj.h"
 
 namespace game {
@@ -12,6 +13,8 @@ public:
     int Island() const { return TileIsland(); }
     /// Shows or hides the upgrade mark, once the mine is built.
     void 武器感叹(bool b);
+    /// Takes a miner's delivery into its stock.
+    void OnRockMiner(Amount ore);
 };
 
 }  // namespace game

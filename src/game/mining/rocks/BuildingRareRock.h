@@ -40,7 +40,6 @@ private:
     void CollectPiles();
     void RestoreState();
     void OnEveryoneMessageReceived();  ///< The house has changed.
-    int ReadGrade();
     bool ReadRow();
 
     void CountDownFunction1(int nm);  ///< Counts a hit.
@@ -57,6 +56,7 @@ private:
     // From the template.
     Ref<Object> model;
     Ref<Object> Lin_Obj;                    ///< A marker that is moved to each landing point.
+    Ref<Object> obstacle_;                  ///< Its solid body.
     Ref<Object> SpecialEffects;             ///< The burst of the last hit.
     std::vector<SharedMaterial> materials;  ///< By grade, from 1.
 

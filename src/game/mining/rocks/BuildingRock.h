@@ -71,7 +71,6 @@ private:
     void OnPileTouched(int num, Collider& other);
     bool 是否关闭判断(const MonsterObj& hitter) const;  ///< Whether the player is as good as done with it.
     bool AcceptHit(bool by_player);
-    static void Vibrate();
     void OnRock_isHit(int num, bool mined);
     void CountDownFunction1(int nm, MonsterObj& hitter, bool by_wave);  ///< Mines a pile.
 
@@ -97,8 +96,6 @@ private:
 
     void 刷新金色矿石();     ///< Turns golden, unless another has just done so.
     void RockJinSeScale1();  ///< Some rock has turned golden.
-
-    static inline bool isVibrate = false;  ///< Some rock has just vibrated.
 
     // From the template.
     Ref<Object> model;

@@ -23,6 +23,7 @@ public:
 
 private:
     void on_start() override;
+    void SetOffFromPlayer();
 
     Ref<CharacterController> 地震;  ///< Its body, which hits like a weapon.
 };

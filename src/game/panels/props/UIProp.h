@@ -30,7 +30,7 @@ public:
     // Icons on the right, on the left, and the countdown texts of both.
     static constexpr int pickaxe_icon = 0, double_icon = 1, gem_icon = 2;
     static constexpr int refresh_icon = 0, drill_icon = 1;
-    static constexpr int pickaxe_text = 0, double_text = 1, refresh_text = 2, drill_text = 3;
+    static constexpr int pickaxe_text = 0, double_text = 1, refresh_text = 2;
 
     bool 获得超级稿 = false;        ///< The super pickaxe is running.
     bool 获得双倍 = false;          ///< Double ore is running.
@@ -67,6 +67,7 @@ private:
 
     void FindControls();
     void BindButtons();
+    void WriteBonuses();  ///< Those of the super pickaxe.
     void OnName(const std::string& name, const std::vector<Ref<Text>>& txt);
 
     // The pop-up.
@@ -75,7 +76,7 @@ private:
     void 图标显示();        ///< The picture of the first-drop view.
     void 小弹窗图标显示();  ///< That of the offer.
     void 插屏广告();        ///< Those of the interstitial view.
-    void ShowAmounts(int flushNum);
+    void ShowAmounts();
     bool IsOftenMissed(道具名 kind) const;
     Amount GoldBagAmount() const;
 
@@ -87,7 +88,7 @@ private:
     void TakeFirstDrop();
     void 获得奖励();  ///< Takes a chest's plain reward, after an interstitial.
     void 道具刷新();  ///< Grants the prop of a pop-up that another one pushes aside.
-    void GrantGold();
+    void BurstCoins();
     void GrantTimedProp(int kind);
     void PromiseDoubleOre();
     void ConsumePickup();
