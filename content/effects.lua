@@ -25,10 +25,12 @@ return {
       object "Flash" { Particles { burst = 1, speed = 0, lifetime = 0.14, size = 1.5, size_over_life = shrink, color = "#FFF6D0D0", on_top = true } },
     },
   },
+  -- For a canvas, so in its units.
   coin_burst = object "CoinBurst" {
+    ParMove { speed = 0.07 },
     Particles {
-      burst = 18, shape = "cone", radius = 0.4, angle = 30, speed = { 6, 9 }, gravity = 16, lifetime = { 0.8, 1.1 },
-      size = { 0.7, 1 }, spin = { 240, 520 }, size_over_life = shrink, mesh = "models/items/coin",
+      burst = 18, shape = "disc", radius = 60, speed = { 700, 1500 }, drag = 5, lifetime = { 0.75, 1 },
+      size = { 80, 110 }, spin = { -240, 240 }, size_over_life = shrink, picture = "pictures/icons/gold",
     },
   },
 }

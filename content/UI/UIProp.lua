@@ -18,7 +18,7 @@ local function picture(kind, size, options)
     },
     [REFRESH] = { main "ore", corner("clock", size) },
     [GEMS] = { main "chest", corner("gem", size) },
-    [DRILL] = { ui.model { mesh = "models/vehicles/drill", size = size, zoom = size * 0.27, yaw = 130, y = -size * 0.2 } },
+    [DRILL] = { main "drill" },
   }
   return ui.node(with({ name = "Picture", size = size, parts[kind] }, options))
 end

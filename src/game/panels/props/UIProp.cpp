@@ -164,12 +164,14 @@ void UIProp::初始化() {
 // The pop-up.
 
 void UIProp::OnUpdatedParameter(Ref<PropsToDropMove> pr) {
+    const bool gift_waits = 弹窗界面->active_self() && offer_.view == first_drop_view;
+    if (gift_waits) linleixiang = offer_.kind;
     propsToDropMove = pr;
     当前道具 = static_cast<道具名>(pr->leixing);
     offer_ = {当前道具, ChooseView(pr->第一次掉落), pr->flushNum, pr->_action};
     ShowView();
     ShowAmounts();
-    if (offer_.view == first_drop_view && linleixiang > 0 && linleixiang != 当前道具) 道具刷新();
+    if (gift_waits || (offer_.view == first_drop_view && linleixiang > 0 && linleixiang != 当前道具)) 道具刷新();
     linleixiang = 当前道具;
     弹窗界面->set_active(true);
     Show();
