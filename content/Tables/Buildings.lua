@@ -1,20 +1,23 @@
--- The chain of building sites, the same in each world, priced in minutes of mining at the level that each needs.
-local sheets, economy = import "kit/table", import "kit/economy"
+-- Each world's chain of building sites, priced in minutes of mining at the level that each needs.
+local sheets, economy, worlds = import "kit/table", import "kit/economy", import "kit/worlds"
+local legend = import "kit/world/legend"
 
-local CHAIN = {
-  { "house", level = 0, minutes = 0.2 }, { "shop", level = 1, minutes = 0.35 }, { "smithy", level = 2, minutes = 0.2 },
-  { "mine1", level = 2, minutes = 0.3 }, { "boat", level = 3, minutes = 0.3 }, { "doctor", level = 3, minutes = 0.3, fight = 1 },
-  { "misteryman", level = 4, minutes = 0.4 }, { "pets_room", level = 5, minutes = 0.4 }, { "newmines", level = 6, minutes = 0.5 },
-  { "mine2", level = 7, minutes = 0.5 },
-  -- Built on battle plots from the battle pot, outside the chain.
-  { "turret", level = 0, ore = 20 }, { "barracks", level = 0, ore = 20 },
-}
+local TEMPLATES = { newmines = "Island_Newmine" }  -- Where a site's template has another name.
 
-return sheets.sheet("Building sites", "id worldId name priorityID HomeLv Rock Fight",
-  sheets.grid(economy.worlds, #CHAIN, function(world, place)
-    local site = CHAIN[place]
-    return {
-      id = place, worldId = world, name = site[1], priorityID = site.ore and 0 or place, HomeLv = site.level,
-      Rock = site.ore or economy.ore(world, math.max(site.level, 1), site.minutes), Fight = site.fight or 0,
+local rows = {}
+for _, world in ipairs(worlds) do
+  local id, priority = 0, 0
+  for _, site in ipairs(world.chain) do
+    local road = site.road_to and world:find(site.road_to)
+    local name = road and road.id or site[1]
+    local in_chain = not legend.unfinished[TEMPLATES[name] or name]
+    id, priority = id + 1, priority + (in_chain and not site.alongside and 1 or 0)
+    rows[#rows + 1] = {
+      id = id, worldId = world.index, name = name, priorityID = in_chain and priority or 0,
+      HomeLv = road and road.level or site.level, Fight = site.after_a_fight and 1 or 0,
+      Rock = road and 0 or economy.ore(world.index, math.max(site.level, 1), site.minutes),
     }
-  end))
+  end
+end
+
+return sheets.sheet("Building sites", "id worldId name priorityID HomeLv Rock Fight", rows)

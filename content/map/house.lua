@@ -4,15 +4,10 @@ local function look(number, index)
   return site.part("Look" .. index, "models/house/look" .. number, { active = index == 1, ui.mark(nil, "主屋") })
 end
 
--- Leaving this box is leaving the home island.
-local function island_bounds(world)
-  return object("World" .. world) { BoxCollider { trigger = true, size = { 42, 6, 42 } } }
-end
-
 return site.building {
   BuildingHome { ["感叹号"] = ref "Exclamation", ["触发碰撞"] = ref "IslandBounds" },
   row = "house", model_field = "house", ring = { 0, 0, -2 },
   model = { each({ 2, 3, 5 }, look), site.walls({ 3.3, 2.5, 2.1 }, 0.15), site.exclamation { 0, 4.4, 0 } },
   effects.level_up { ui.mark "升级特效" },
-  object "IslandBounds" { each(3, island_bounds) },
+  object "IslandBounds" { import("kit/world/zones").homes() }, -- Leaving this box is leaving the home island.
 }

@@ -39,7 +39,7 @@ public:
 
     /// Switches a kind on or off, blending for `time` seconds. Does nothing, and returns nothing, for an empty slot.
     Ref<VirtualCamera> SwithCamera(CameraType type, bool active, float time);
-    /// The same, after making it follow something.
+    /// The same, after making it follow `follower`, if there is one.
     Ref<VirtualCamera> SwithCamera(CameraType type, bool active, const Ref<Object>& follower, float time);
     /// Makes every camera follow `obj`.
     void SetPersonFollow(const Ref<Object>& obj);

@@ -11,6 +11,7 @@
 namespace game {
 
 class BuildingObj;
+class BuildingRoadNormal;
 struct MapData;
 
 /// Always held by a `shared_ptr`. Things made in battle get a plain one that has nothing but a name.
@@ -34,6 +35,8 @@ public:
     bool GetShowBox() const { return !isUnLock(); }
     /// Whether its neighbours' ground ends on this side.
     bool GetShowBoxForRoad() const;
+    /// Its road piece, if that is land or a bridge.
+    Ref<BuildingRoadNormal> NormalRoad() const;
 
     /// Takes the record over and, if the tile is open, places it under `parent`; after an unlock, one thing at a time.
     void LoadData(const TileRecord& data, const Ref<Object>& parent, bool isUnLockLoad);

@@ -1,0 +1,1 @@
+return import "kit/world/layout" (3)

@@ -1,0 +1,1 @@
+return object "home_intro" { HomeInitCamera {} }

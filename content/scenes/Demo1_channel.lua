@@ -1,0 +1,1 @@
+return import "scenes/Demo1"

@@ -1,0 +1,36 @@
+-- The first world: a round green island with a bridge to each side. docs/worlds.md has the legend.
+return {
+  theme = "meadow",
+  mine = "mine1",
+  sun = {},
+  sea = {},
+  drawing = [[
+    .   .   .   .   .   .   g   L   r   .   .   .   .   .
+    .   .   .   .   .   .   r   p   r   .   .   .   .   .
+    .   .   .   .   .   .   .   |9  .   .   .   .   .   .
+    .   .   .   .   .   .   R8  p8  .   .   #   #   #   #
+    .   .   .   .   .   .   P5  r7  B7  .   #   #   #   #
+    .   U   .   .   g3+ r2  g2+ N6  r6  .   #   #   #   #
+    K   p   .   .   M2  r   H   r   p5  -5  p   A   p   g
+    r   p   r   -4  p1  r   @   S   r4  .   .   .   |7  .
+    .   *   R9  .   D3  W1  r   r1  V4  .   r   L   p   C
+    .   .   .   .   Q3  p2  p2  T4  X4+ .   g   p   r   r
+    .   .   .   .   .   .   |3  .   .   .   .   .   .   .
+    .   .   .   .   .   .   p   L   r   .   .   .   .   .
+    .   .   .   .   .   .   r   p   g   .   .   .   .   .
+  ]],
+  chain = {
+    { "house", level = 0, minutes = 0.2 },
+    { "shop", level = 1, minutes = 0.35 },
+    { road_to = "W" },
+    { "smithy", level = 2, minutes = 0.2 },
+    { "mine1", level = 2, minutes = 0.3 },
+    { "boat", level = 3, minutes = 0.3 },
+    { "doctor", level = 3, minutes = 0.3, after_a_fight = true },
+    { "misteryman", level = 4, minutes = 0.4 },
+    { "turret", level = 4, minutes = 0.2 },
+    { "pets_room", level = 5, minutes = 0.4 },
+    { "newmines", level = 6, minutes = 0.5 },
+    { "barracks", level = 7, minutes = 0.2 },
+  },
+}
