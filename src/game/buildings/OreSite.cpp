@@ -125,7 +125,7 @@ void OreSite::OpenPanel() {
 }
 
 void OreSite::PassStepToGuide() {
-    if (newHand::Instance) newHand::Instance->OnName(Plan().guide_step);
+    if (newHand::Instance) newHand::Instance->OnName(Plan().guide_step, this);
 }
 
 void OreSite::OnChuFa() {

@@ -70,7 +70,7 @@ private:
     void LeaveBuilt() override;
 
     void FindDisplays();
-    void ShowCountdownRate();
+    void ShowRate(const ShopRate& rate, bool counts_down);
     void StartExchange();
     Routine MoveTo();  ///< The exchange.
 

@@ -1,6 +1,7 @@
 /// The shop's panel: what the player's ore fetches, plainly or after an ad, and the views for haggling over it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,7 @@ private:
     bool Inbt = false;         ///< A raise is being answered.
     bool isEnter = false;      ///< A button of the refusal view has just been pressed.
     bool holds_steering_ = false;
+    bool open_ = false;  ///< From `Show` until `Hide`, without the closing animation.
 };
 
 }  // namespace game

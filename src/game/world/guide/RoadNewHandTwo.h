@@ -36,6 +36,7 @@ public:
 private:
     void on_create() override;
     void update() override;
+    void on_destroy() override;
 
     void RoadUnLockShow();
     void OnDaoe();  ///< Switches off unless a site has handed a target since the last check.

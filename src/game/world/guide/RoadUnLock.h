@@ -35,14 +35,14 @@ private:
     const MapData& Row() const;
     bool IsStageOpen() const;
     bool IsHouseHighEnough() const;
-    void FaceOpenLand();
+    void OpenApproaches();
 
     // `msg` is false for the calls at the start.
     void RefreshMessage(bool msg);
     void RoadUnLockShow(bool msg);
     void RefreshRoadUnlock();
     void UnlockIfFree();
-    void ReportUnlock() const;
+    void ReportFirstRoad() const;
 
     // A tile may be a link in the chain of building sites.
     void RoadUnLockShowForNewHand();
@@ -61,12 +61,12 @@ private:
     Ref<Object> 父节点;                      ///< All that shows.
     std::array<Asset<Texture>, 3> 主屋图片;  ///< One picture for each look of the house.
     Ref<Sprite> 主屋物体;                    ///< Shows it; optional.
-    Ref<Object> approach_;                   ///< Turned toward the land from which the player comes; optional.
+    std::array<Ref<Object>, 4> pads_;        ///< Where to stand on each neighbour; each has its box on the root.
     bool isStanding = false;
     bool msgs = false;  ///< The last refresh followed a change of the house.
 
-    RoutineHandle label_, drain_;
-    bool shows_price_ = false;
+    RoutineHandle drain_;
+    bool shows_price_ = false;  ///< The price is up, or on its way.
     bool hides_arrow_ = false;
     bool holds_camera_ = false;
     bool unlocked_ = false;

@@ -29,10 +29,11 @@ public:
     void OnData();    ///< Takes the hand away and shows the panel.
 
 private:
+    /// Where the pointer may stand, in canvas units around the middle of the screen.
+    Area PointerArea() const;
     void HideHand();
 
     Ref<Object> xin;  ///< The hand.
-    Area rect;        ///< Where the pointer may stand, in canvas units around the middle of the screen.
     BattleGameTip tip_;
     Ref<Image> 箭头;    ///< The pointer's arrow.
     Ref<Object> 箭头1;  ///< Whence its angle is measured.

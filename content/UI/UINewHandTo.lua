@@ -1,0 +1,18 @@
+-- The guide's pointer, and the hand that panels borrow.
+local ui = import "kit/panel"
+
+local POINTER = 210
+
+return ui.panel {
+  animated = false,
+  ui.node { name = "1", size = POINTER }, -- Stands on the target.
+  ui.node { control = "新手箭头1", size = 1 },
+  ui.node {
+    control = "新手出现提示", size = POINTER, active = false,
+    ui.node {
+      name = "GameObject", size = POINTER,
+      ui.icon { control = "新手箭头", icon = "pictures/ui/guide_arrow", size = 150, ui.motion "bob" },
+    },
+  },
+  ui.node { control = "动画", size = 170, active = false, free = true, ui.icon { icon = "hand", size = 170, x = 30, ui.motion "bob" } },
+}
