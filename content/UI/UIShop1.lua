@@ -21,7 +21,7 @@ local function offer(name, style, extra)
 end
 
 local bonus = ui.box {
-  name = "Bonus", at = "top_right", x = 14, y = 20, w = 160, h = 64, turn = -8, color = "red", ui.motion "pulse",
+  name = "Bonus", at = "right", x = -4, y = 8, w = 150, h = 62, turn = -8, color = "red", ui.motion "pulse",
   ui.label { control = "折扣百分比", text = "+100%", color = "white", font_size = 40, w = -20, wrap = false },
 }
 

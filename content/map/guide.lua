@@ -13,9 +13,9 @@ local motions = {
   transitions = { { from = "MoveY1", to = "MoveY", exit_time = 1 } },
 }
 
-local function guide(name, component)
+local function guide(name, behaviour)
   return object(name) {
-    with(component, { mTowerObj = ref "Pivot", mTowerObj1 = ref "Marker", v3pos = ref "Rest" }),
+    with(behaviour, { mTowerObj = ref "Pivot", mTowerObj1 = ref "Marker", v3pos = ref "Rest" }),
     object "Pivot" { object "Rest" { position = { 0, 0.3, 2.4 }, rotation = { -90, 0, 0 } } },
     object "Marker" {
       active = false, Animator { controller = motions },
@@ -26,5 +26,5 @@ end
 
 return object "Guides" {
   guide("SiteGuide", RoadNewHandTwo { ["箭头动画"] = ref "Marker" }),
-  guide("FirstSteps", newHand { Animators = ref "Marker" }),
+  guide("FirstSteps", component "newHand" { Animators = ref "Marker" }),
 }

@@ -80,10 +80,14 @@ function words.object(first)
   end
 end
 
+function words.component(name)
+  return function(fields) return (typed(name, fields)) end
+end
+
 return { __index = function(_, name)
   if words[name] ~= nil then return words[name] end
   if not name:match "^%u" then error('unknown name "' .. name .. '"', 2) end
-  return function(fields) return (typed(name, fields)) end
+  return words.component(name)
 end }
 )lua";
 
