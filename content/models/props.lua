@@ -4,8 +4,11 @@ local items = import "models/items"
 local group, box = m.group, m.box
 local set = {}
 
--- White, for tinting. It has to stack as well as to fly, so it is a rough brick around its centre.
-set.ore_block = box { 0.47, 0.28, 0.36, c.white, bevel = 0.07, jitter = 0.018, vary = 0.12, at = { 0, -0.14, 0 } }
+-- White, for tinting. It has to stack as well as to fly, by the hundred, so it is a cheap, rough brick around its centre.
+set.ore_block = m.lathe {
+  { { 0, -0.145 }, { 0.26, -0.145 }, { 0.35, 0.02 }, { 0.24, 0.145 }, { 0, 0.145 } }, { "#C8C8D4", "#DCDCE6", c.white },
+  sides = 4, scale = { 1, 1, 0.78 }, jitter = 0.015, vary = 0.08,
+}
 
 -- A wooden pack frame: its back at z = 0, and a tray that reaches out behind.
 set.carrier = group {
@@ -17,8 +20,11 @@ set.carrier = group {
 }
 
 set.gem_chest = group {
-  group { items.chest, tint = "#E2A6FF" },
-  group { items.gem, scale = 0.9, at = { 0, 1.08, 0 } },
+  m.model { box { 1, 0.5, 0.7, c.purple }, box { 0.14, 0.49, 0.75, c.steel, at = { 0.36, 0, 0 }, mirror = "x" } },
+  box { 1.04, 0.26, 0.74, c.lighter(c.purple, 0.15), taper = { 0.92, 0.7 }, at = { 0, 0.5, 0 } },
+  box { 0.14, 0.29, 0.79, c.steel, taper = { 1, 0.7 }, at = { 0.36, 0.5, 0 }, mirror = "x" },
+  box { 0.2, 0.26, 0.08, c.gold, at = { 0, 0.36, -0.38 } },
+  group { items.gem, scale = 0.9, at = { 0, 1, 0 } },
 }
 
 -- Two arrows that chase each other round a nugget.
