@@ -11,6 +11,13 @@ return {
       object "Cloud" { RemoteData {}, CloudServicesSdk {} },
       object "Analytics" { AnalyticHelper {} },
       object "EventAnalytics" { active = false, AnalyticDataHelper {} },
+      object "Ads" { MediationAdNetwork {}, AdsManager { mAdNetwork = ref "." } },
+      object "OpenAds" { OpenAdManager {} },
+      object "Device" { DailyPush {}, AndroidTool {} },
+      object "AdScreen" {
+        layer = "UI",
+        Rect {}, Canvas { sorting_order = 100 }, Scaler { reference = { 1080, 1920 } }, AdScreen {},
+      },
     },
   },
 

@@ -72,10 +72,10 @@ private:
 
     Routine PrepareVideo(float delay, bool isFirstLoad);
     Routine NotAvailableToDo(AdsEvent type, FailCallback failCallback, Ref<IAdRewarded> source, bool wait);
-    void ShowRewardAds(AdsEvent type, Ref<IAdRewarded> src, bool wait);
+    void ShowRewardAds(AdsEvent type, bool wait);
     void PayRequester();
     void CountFirstDayReward();
-    void PlayInterstitial(AdsEvent type, float interval);
+    void PlayInterstitial(AdsEvent type);
     void LogState(std::string_view what) const;
 
     // From the activity, about its own rewarded interstitial.
