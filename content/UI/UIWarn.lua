@@ -4,7 +4,7 @@ local ui = import "kit/panel"
 local showing = {
   events = { { 0.3, "Show" } },
   tracks = {
-    { path = "Banner", property = "scale.y", keys = { { 0, 0 }, { 0.2, 1, "out_back" }, { 1.8, 1 }, { 2, 0, "in_quad" } } },
+    { path = "Banner", property = "scale.y", keys = { { 0, 0 }, { 0.2, 1, "out_back" } } },
     { path = "Banner/标题", property = "scale", keys = { { 0, 2 }, { 0.3, 1, "out_back" }, { 1.8, 1.08 } } },
     { path = "Banner/中心", property = "scale.x", ease = "in_out_sine", keys = { { 0, 0.3 }, { 0.4, 1.1 }, { 0.9, 0.8 }, { 1.4, 1.1 }, { 2, 0.8 } } },
   },

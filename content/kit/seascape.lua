@@ -13,8 +13,8 @@ function seascape.sway(property, reach, seconds)
 end
 
 local waves = {
-  { -420, -50, 70 }, { 120, -36, 56 }, { 470, -90, 80 }, { -600, -210, 90 }, { 620, -330, 100 }, { -470, -640, 110 },
-  { 450, -760, 120 }, { -40, -880, 130 }, { -400, -1030, 140 }, { 330, -1090, 140 }, { -90, -1330, 150 },
+  { -420, -50, 70 }, { 120, -36, 56 }, { 470, -90, 80 }, { -600, -210, 90 }, { 620, -330, 100 }, { -640, -640, 110 },
+  { 450, -760, 120 }, { 170, -810, 100 }, { -400, -1110, 140 }, { 330, -1090, 140 }, { -90, -1330, 150 },
 }
 local clouds = { { -420, 150, 330 }, { 430, 230, 380 }, { -560, 600, 300 }, { 400, 700, 260 }, { -180, 900, 320 } }
 
@@ -53,8 +53,11 @@ function seascape.boat(args)
   local zoom = args.zoom
   return ui.node {
     name = "Boat", x = args.x, y = args.y, size = 10,
-    picture("surf", { y = -zoom * 0.1, w = zoom * 5.4, h = zoom * 2.1, seascape.sway("Rect.size.x", zoom * 0.15, 2.4) }),
-    ui.model { mesh = "models/vehicles/boat", zoom = zoom, tilt = 16, yaw = args.yaw or 125, seascape.sway("rotation.z", 3, 2.4) },
+    picture("surf", { y = -zoom * 0.2, w = zoom * 4.8, h = zoom * 1.6, alpha = 0.6, seascape.sway("Rect.size.x", zoom * 0.15, 2.4) }),
+    object "Foreground" {
+      position = { 0, 0, -600 }, -- In front of any other model.
+      ui.model { mesh = "models/vehicles/boat", zoom = zoom, tilt = 16, yaw = 125, seascape.sway("rotation.z", 3, 2.4) },
+    },
   }
 end
 
