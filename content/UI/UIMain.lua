@@ -27,7 +27,7 @@ local island = object "Island" {
   with(rig.pet "fox", { position = { -2.6, 0, -2.6 }, rotation = { 0, 150, 0 }, scale = 1.3 }),
   rig.figure {
     model = "models/people/player", position = { -0.1, 0, -2.8 }, rotation = { 0, 160, 0 }, scale = 1.85,
-    hand = object "Pickaxe" { rotation = { 0, 80, 0 }, MeshRenderer { mesh = "models/weapons/pickaxe11" } },
+    hand = object "Grip" { rotation = { 0, 0, -24 }, thing("weapons/pickaxe11", 0, 0, 80, 0.85) },
   },
 }
 

@@ -19,7 +19,7 @@ protected:
         std::string table;
         for (const std::string& line : TableParser::Lines(assets::text("Tables/Global"))) {
             const std::vector<std::string> cells = split(line, '\t');
-            const bool replaced = cells.at(1) == "startmoney";
+            const bool replaced = cells.size() > 1 && cells[1] == "startmoney";
             table += (replaced ? cells[0] + "\tstartmoney\t" + start_money : line) + "\n";
         }
         assets::replace_text("Tables/Global", table);
