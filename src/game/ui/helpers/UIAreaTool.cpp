@@ -8,10 +8,10 @@ namespace game {
 namespace {
 
 /// From a target to the point in the world at which its element stands.
-const Vec3 target_offset{-2, 2, 0};
+const Vec3 tempVe3{-2, 2, 0};
 
 void Place(UIAreaTool::Areaparam& entry, const Camera& camera) {
-    const Vec2 screen_point(camera.world_to_screen(entry.target->position() + target_offset));
+    const Vec2 screen_point(camera.world_to_screen(entry.target->position() + tempVe3));
     entry.agent->object().set_position(entry._rectTransform->screen_to_world(screen_point));
     const Object& canvas = entry.canvaScaler->object();
     UIMathEx::AnchorTo(entry.self, UISide::TopLeft, entry.agent, UISide::BottomRight, canvas);

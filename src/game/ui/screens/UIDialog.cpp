@@ -16,7 +16,8 @@ struct LineMeasure {
     int height;
 };
 
-constexpr LineMeasure chinese_line{18, 100}, other_line{30, 82};
+constexpr int 字符长度 = 18, 字符长度1 = 30;  // The length of a line: Chinese, and any other.
+constexpr LineMeasure chinese_line{字符长度, 100}, other_line{字符长度1, 82};
 constexpr int character_width = 62, full_width = 600, text_margin = 40;
 constexpr int panel_bubble_line_length = 10;
 
