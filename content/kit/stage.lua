@@ -43,7 +43,7 @@ function stage.cameras()
     view("敌人入侵", 46),
     view("新手引导镜头", 33, { damping = 0.8 }),
     view("地震波UI", 44, ABOVE_PANEL),
-    with(view("地震波动", 52), { Animator { controller = tremor } }),
+    with(view("地震波动", 52), { Animator { controller = tremor, enabled = false } }),
     view("推土机镜头", 42),
     view("武器店", 30, ABOVE_PANEL),
     view("家园初始化镜头", 54),

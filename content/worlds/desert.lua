@@ -11,9 +11,9 @@ return {
     r   L   C   .   g   p   A   g   .   .   .   .   .   .
     g   p   r   .   .   |5  .   .   .   .   .   .   .   .
     .   |7  .   .   V4  p4  g1+ .   r2  R6  .   .   U   .
-    R8  p6  B7  P5  r4  r   H   r   M2  r3  .   K   p   .
+    R8  p6  B7  P5  r1  r   H   r   M2  r3  .   K   p   .
     g8+ r6  r5  p5  p4  S   @   r   p1  p3  -4  p   p   *
-    .   .   .   g5+ T4  r1  r   W1  D3  Q3  .   .   R9  .
+    .   .   .   g5+ T4  p   r   W1  D3  Q3  .   .   R9  .
     .   .   .   .   X4+ .   p2  g2+ .   .   .   .   .   .
     .   .   .   .   .   .   |2  .   .   .   .   .   .   .
     .   .   .   .   .   N   p   r   .   r   L   g   .   .

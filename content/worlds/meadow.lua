@@ -12,9 +12,9 @@ return {
     .   .   .   .   .   .   P5  r7  B7  .   #   #   #   #
     .   U   .   .   g3+ r2  g2+ N6  r6  .   #   #   #   #
     K   p   .   .   M2  r   H   r   p5  -5  p   A   p   g
-    r   p   r   -4  p1  r   @   S   r4  .   .   .   |7  .
-    .   *   R9  .   D3  W1  r   r1  V4  .   r   L   p   C
-    .   .   .   .   Q3  p2  p2  T4  X4+ .   g   p   r   r
+    r   p   r   -4  p2  r   @   S   r1  .   .   .   |7  .
+    .   *   R9  .   D3  W1  r   p   V4  .   r   L   p   C
+    .   .   .   .   Q3  r1  p2  T4  X4+ .   g   p   r   r
     .   .   .   .   .   .   |3  .   .   .   .   .   .   .
     .   .   .   .   .   .   p   L   r   .   .   .   .   .
     .   .   .   .   .   .   r   p   g   .   .   .   .   .

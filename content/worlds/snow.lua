@@ -15,7 +15,7 @@ return {
     g3+ D3  M2  r   H   r   r2  g4+ .   .   .   .
     Q3  r2  p1  r   @   r   p1  .   .   .   .   .
     .   .   W1  r   p   S   r3  .   #   #   #   #
-    .   .   r2  .   r3  p4  T4  .   #   #   #   #
+    .   .   r1  .   r3  r   T4  .   #   #   #   #
     .   .   p2  .   .   p5  X5+ .   #   #   #   #
     .   .   |2  .   .   r5  p5  -5  p   A   p   g
     r   N   p   .   .   .   .   .   .   .   |9  .

@@ -44,7 +44,7 @@ return function(world, tile)
 
   local lean = roll(0, 1) < 0.5 and -1 or 1  -- The side that gets the tile's tree.
   if coast "west" ~= coast "east" then lean = coast "west" and -1 or 1 end
-  local before_field = around.north and around.north.kind.field
+  local keep_low = around.north and (around.north.kind.field or around.north.kind.zone)
 
   if kind.grove then
     put("grove" .. pick(3), 0.4 * lean, 0.3)
@@ -61,7 +61,7 @@ return function(world, tile)
     tree(1.9, 1.9, 0.9)
     put("bush", -2, -2)
   else
-    if not before_field then tree(2.1 * lean, 2.05, 0.95) end
+    if keep_low then put("bush", 2.1 * lean, 2.05) else tree(2.1 * lean, 2.05, 0.95) end
     if coast "north" then tree(-1.7 * lean, 2.25, 0.8) elseif kind.walk then put("bush", -1.9 * lean, 1.9) end
     if coast(lean < 0 and "west" or "east") then put("bush", 2.2 * lean, -1.2) else small(-1.9 * lean, -1.8) end
   end

@@ -109,6 +109,8 @@ local function check_tile(world, tile)
   local around = world:around(tile)
   need(tile.island, "has no bridge")
   need(not (tile.kind.tall and around.north and around.north.kind.zone), "hides the building behind it")
+  local front = tile.kind.zone and around.south
+  need(not front or front.free or front.level <= tile.level, "would have a road for sale on its doorstep")
   if tile.sign == "|" then need(around.north and around.south and not (around.west or around.east), "must span open water") end
   if tile.sign == "-" then need(around.west and around.east and not (around.north or around.south), "must span open water") end
   if tile.sign == "U" then need(around.south and not (around.north or around.west or around.east), "must point north into the sea") end

@@ -225,6 +225,7 @@ void CreateMap::PlacePlayer() {
     if (Player::Instance) {
         Player::Instance->SetPos(place);
         Player::Instance->Rebirth();
+        CameraManager::Instance->SetPersonFollow(Player::Instance->modelObj);  // He outlives each scene's cameras.
     } else {
         std::make_shared<Player>()->CreateModel(ActorDataManager::Instance().mGroups[player_row], place);
     }
