@@ -11,7 +11,10 @@ return ui.panel {
     control = "新手出现提示", size = POINTER, active = false,
     ui.node {
       name = "GameObject", size = POINTER,
-      ui.icon { control = "新手箭头", icon = "pictures/ui/guide_arrow", size = 150, ui.motion "bob" },
+      ui.icon {
+        control = "新手箭头", icon = "pictures/ui/guide_arrow", size = 150, ui.motion "bob",
+        ui.icon { name = "Rim", icon = "pictures/ui/guide_arrow_rim", size = 150 }, -- Still reads when the arrow turns faint.
+      },
     },
   },
   ui.node { control = "动画", size = 170, active = false, free = true, ui.icon { icon = "hand", size = 170, x = 30, ui.motion "bob" } },

@@ -11,15 +11,15 @@ local figure_of_eight = { initial = "Play", states = { Play = { loop = true, tra
 return ui.panel {
   animated = false,
   ui.node {
-    control = "自己", at = "bottom", y = 330, size = 330,
+    control = "自己", at = "bottom", y = 170, size = 270,
     Animator { controller = figure_of_eight, unscaled_time = true },
     ui.image { picture = "pictures/ui/disc", color = "night", alpha = 0.3 },
     ui.image { picture = "pictures/ui/ring", alpha = 0.8 },
     ui.node {
       name = "Finger", size = 130,
       ui.image { picture = "pictures/ui/knob" },
-      ui.icon { icon = "hand", size = 190, x = 26, y = -84 },
+      ui.icon { icon = "hand", size = 160, x = 22, y = -70 },
     },
-    ui.label { key = "drag_to_move", style = "light", font_size = 68, at = "top", y = 110, w = 900 },
+    ui.label { key = "drag_to_move", style = "light", font_size = 64, at = "top", y = 84, w = 900 },
   },
 }

@@ -1,13 +1,13 @@
 -- The placeholder of a locked tile. It stands in the sea, and is paid from a landing on an open neighbour.
 local ui = import "kit/panel"
 
-local REACH = 3.7 -- From the middle of the tile to the middle of a landing.
+local REACH = 3.5 -- From the middle of the tile to the middle of a landing.
 local SIDES = { { 0, 1, turn = 180 }, { -1, 0, turn = 90 }, { 0, -1, turn = 0 }, { 1, 0, turn = -90 } } -- As a tile lists its neighbours.
 
 local function zone(side)
   return BoxCollider {
-    trigger = true, enabled = false, center = { side[1] * (REACH - 0.2), 0.5, side[2] * (REACH - 0.2) },
-    size = side[1] == 0 and { 1.7, 3, 1 } or { 1, 3, 1.7 },
+    trigger = true, enabled = false, center = { side[1] * REACH, 0.5, side[2] * REACH },
+    size = side[1] == 0 and { 1.4, 3, 0.4 } or { 0.4, 3, 1.4 },
   }
 end
 

@@ -10,16 +10,15 @@ return {
       dash(-0.65, 0.8), dash(0.65, 0.8), dash(-2.05, 0.8), dash(2.05, 0.8),
       copies = { count = 4, turn = { 0, 90, 0 } },
     },
-    m.box { 1.7, 0.1, 0.42, c.white, copies = { count = 2, turn = { 0, 90, 0 } } },
     glow = true, vary = 0,
   },
   -- A wooden landing, with an arrow toward +z.
-  pad = m.model {
-    m.box { 0.4, 0.07, 1.35, c.plank, vary = 0.06, at = { -0.86, 0, 0 }, copies = { count = 5, move = { 0.43, 0, 0 } } },
-    m.prism { 0.12, 0.5, c.wood, top = c.plank, sides = 6, at = { 1.12, 0, 0.55 }, mirror = "x" },
+  pad = m.group {
+    m.box { 0.4, 0.07, 1.7, c.plank, vary = 0.06, at = { -0.645, 0, 0.3 }, copies = { count = 4, move = { 0.43, 0, 0 } } },
+    m.prism { 0.12, 1.5, c.wood, top = c.plank, sides = 6, at = { 0.9, -1, 1.05 }, mirror = "x" },
     m.extrude {
       m.symmetric { { 0, 0 }, { 0.5, 0.5 }, { 0.2, 0.5 }, { 0.2, 0.95 } }, 0.04, c.yellow,
-      glow = true, turn = { -90, 0, 0 }, at = { 0, 0.09, 0.48 },
+      glow = true, turn = { -90, 0, 0 }, at = { 0, 0.09, 0.75 },
     },
   },
 }

@@ -104,6 +104,7 @@ void RoadUnLock::RefreshMessage(bool msg) {
         msgs = msg && IsStageOpen();  // A hidden placeholder is not worth the camera's trip.
         start_routine(MoveToTimeShibai());
     }
+    OpenApproaches();
     if (IsStageOpen()) UnlockIfFree();
 }
 
@@ -125,7 +126,7 @@ void RoadUnLock::OpenApproaches() {
     const auto& approaches = ground == std::array<bool, 4>{} ? open : ground;
     const auto zones = object().get_all<BoxCollider>();
     for (std::size_t side = 0; side < names.size(); ++side) {
-        pads_[side]->set_active(approaches[side]);
+        pads_[side]->set_active(approaches[side] && IsHouseHighEnough());
         zones.at(side)->set_enabled(approaches[side]);
     }
 }
