@@ -7,7 +7,7 @@ return sheets.sheet("Island armour levels", "level id name coin showRate hpRate 
     local material = (level - 1) // 4 + 1  -- Four suits share a material, and its name and icon.
     return {
       level = level, id = 1, name = "armor_name" .. material, icon = material,
-      coin = economy.gear_price(level, economy.share.armour / 2),
+      coin = 4 + 3 * level,  -- Gems.
       showRate = GAIN, hpRate = 1 + GAIN * (level - 1),
       model = level > 1 and level or 0,
     }

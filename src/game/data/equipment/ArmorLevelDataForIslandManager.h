@@ -9,7 +9,7 @@ struct ArmorLevelDataForIsland {
     int level = 0;
     int id = 0;          ///< The kind of armour.
     std::string name;    ///< Text key.
-    int coin = 0;        ///< Gold for the next level.
+    int coin = 0;        ///< Its price in gems.
     float showRate = 0;  ///< The gain that the panel shows, as a fraction.
     float hpRate = 0;
     int model = 0;  ///< The piece worn, from 1; 0 for none.

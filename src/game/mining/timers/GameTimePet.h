@@ -27,6 +27,8 @@ public:
     void OnLongStart(bool b);
     /// Ends his stay, or his absence, at the next tick.
     void OnStopMysterious() { Mysterious_num = 0; }
+    /// Sends him away now, for a random while.
+    void BeginAbsence();
     /// Whether his task is fulfilled.
     static bool Mysterious_TotalGold();
 
@@ -62,7 +64,6 @@ private:
     void OnMysterious();  ///< Starts the visitor's countdown unless it is running.
     Routine CountVisitorDown();
     void BeginVisit();
-    void BeginAbsence();
     static void OnLose();                         ///< Reports the task of a visit that ran out.
     void OnInitialized();                         ///< Tells the stall whether the visitor is here.
     void 必掉刷新道具(Vec3 v3, int num, bool n);  ///< Drops a prop of kind `num`; `n` marks a first drop.
