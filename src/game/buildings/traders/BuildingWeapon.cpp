@@ -46,7 +46,7 @@ const SitePlan& BuildingWeapon::Plan() const {
         .popup = "smithy",
         .build_id = AnalyticBuildID::武器店,
         .guide_step = 6,
-        .zone = {.center = {-0.17f, 0.82f, -2.3f}, .size = {2.1f, 1.64f, 1.14f}},
+        .zone = {.center = {-0.17f, 2.34f, -2.3f}, .size = {2.1f, 1.64f, 1.14f}},
         .rise = {.bounce_beyond_drop = 0},
     };
     return plan;
