@@ -43,7 +43,7 @@ legend.signs = {
 --- Templates that are drawn but left out of the game, because they are not finished.
 legend.unfinished = {}
 for name in ([[
-  smithy doctor misteryman pets_room mine1 mine2 Island_Newmine turret barracks Island_EnemyCaveHome weaponBusinessman
+  mine1 mine2 Island_Newmine turret barracks Island_EnemyCaveHome
   collector boat sign_home home_stone submarine home_raid offline_earnings
 ]]):gmatch "%S+" do legend.unfinished[name] = true end
 
