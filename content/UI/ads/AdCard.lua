@@ -6,7 +6,7 @@ return ui.panel {
   ui.backdrop { alpha = 1 },
   ui.glow { size = 1500, y = 170, color = "ad", alpha = 0.55 },
   ui.rays { size = 1000, y = 170, color = "white", alpha = 0.16 },
-  ui.box { size = 380, y = 170, radius = 96, color = "ad", ui.icon { icon = "play", size = 240 } },
+  ui.icon { icon = "play", size = 420, y = 170 },
   ui.label { key = "ad_break", style = "title", outline = "night", y = -190 },
   ui.column {
     control = "reward", y = -440, w = -160,
