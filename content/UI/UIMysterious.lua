@@ -9,7 +9,7 @@ local task_page = ui.low_card {
   control = "任务界面", title = "misteryman", close = "关闭", gap = 14,
   ui.node {
     name = "Request", w = -110, h = 230,
-    ui.model { name = "Visitor", list = "宠物模型", mesh = "models/people/merchant", zoom = 112, yaw = -15, tilt = 8, at = "left", x = -50, y = -108 },
+    ui.model { name = "Visitor", list = "宠物模型", mesh = "models/people/merchant", zoom = 104, yaw = -15, tilt = 8, at = "left", x = 100, y = -112 },
     traders.plate { at = "top_right", w = 660, h = 160, label = { control = "收集矿石物体", text = "Win 2 battles" } },
     ui.row {
       name = "Time", at = "bottom_right", w = 660, h = 58, gap = 10,

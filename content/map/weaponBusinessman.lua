@@ -10,10 +10,10 @@ return object {
   BoxCollider { trigger = true, center = { 0, 1, 0 }, size = { 2.2, 2, 2.2 } },
   traders.person "weapon_seller",
   site.walls { 0.8, 1.5, 0.8 },
-  site.part("Cage", "models/buildings/cage", { site.walls { 1.5, 2, 1.5 } }),
+  site.part("Cage", "models/buildings/cage", { position = { 0, -0.14, 0 }, scale = { 1, 1.3, 1 }, site.walls { 1.5, 2, 1.5 } }),
   object "Breakable" {
     active = false,
-    ui.hp_bar { position = { 0, 3, 0 }, w = 190, color = "gold" },
+    ui.hp_bar { position = { 0, 0.1, -1.1 }, w = 190, color = "gold" },
     -- The player swings at whatever is on this layer.
     traders.zone("Target", { 0, 1, 0 }, { 1.5, 2, 1.5 }, { layer = "Enemy" }),
   },
@@ -31,5 +31,5 @@ return object {
   },
   traders.zone("Sales", { 0, 0.75, -1.9 }, { 1.6, 1.5, 0.7 }, { active = false, site.ring("Ring", { 0, 0, -1.9 }) }),
   traders.zone("Talk", { 0, 1, -0.5 }, { 6, 2, 6 }),
-  object "Speech" { position = { 0, 3.2, 0.3 } },
+  object "Speech" { position = { 0, 3.1, 0.3 } },
 }
