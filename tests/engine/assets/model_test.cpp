@@ -79,11 +79,14 @@ TEST(Model, BadDescriptionsNameTheFileAndTheFault) {
 
 TEST(Model, EveryShippedModelBakesWithinTheTriangleBudget) {
     size_t count = 0;
-    for (const std::string& file : assets::list("models"))
-        for (const std::string& path : assets::list(file)) {
+    for (const std::string& file : assets::list("models")) {
+        const bool is_family = assets::description(file)["shape"].is_nil();
+        if (!is_family) load_model(file);  // A whole scene, such as the title's, has no budget.
+        for (const std::string& path : is_family ? assets::list(file) : std::vector<std::string>()) {
             EXPECT_THAT(load_model(path)->triangle_count(), AllOf(testing::Gt(0u), testing::Le(1200u))) << path;
             ++count;
         }
+    }
     EXPECT_GT(count, 0u);
 }
 

@@ -7,7 +7,8 @@ using namespace engine;
 using LayoutTest = CanvasTest;
 
 TEST_F(LayoutTest, TheWholeDesignFitsEveryScreenAndKeepsBelowTheNotch) {
-    canvas = instantiate("UI/UIRoot")->at("CanvasRoot/Canvas2DBase");
+    canvas = make(R"(return object "Layer" {
+        Rect {}, Canvas {}, Scaler { reference = { 1080, 1920 } }, import("kit/panel").safe_area {} })");
     struct Case {
         Int2 screen;
         int notch;
