@@ -44,7 +44,7 @@ legend.signs = {
 legend.unfinished = {}
 for name in ([[
   mine1 mine2 Island_Newmine turret barracks Island_EnemyCaveHome
-  collector boat sign_home home_stone submarine home_raid offline_earnings
+  collector submarine home_raid offline_earnings
 ]]):gmatch "%S+" do legend.unfinished[name] = true end
 
 return legend
