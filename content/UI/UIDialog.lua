@@ -7,8 +7,8 @@ return ui.named(object "UIDialog" {
   ui.world_canvas {
     name = "Card", order = 5,
     ui.bubble {
-      control = "文本1", w = 600, h = 164,
-      ui.label { control = "文本", y = 4, w = 560, h = 164, font_size = 50 },
+      control = "文本1", w = 600, h = 164, scale = 1.4, y = 40,
+      ui.label { control = "文本", y = 4, w = 560, h = 164, font_size = 42 },
     },
   },
 })

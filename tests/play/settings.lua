@@ -27,7 +27,8 @@ game.wait_until(function() return game.shown "UIOre" end, 15)
 check.equal(game.tap("UIOre", "设置音乐"), false, "a tap through the loading screen")
 game.wait_until(function() return not game.shown "UILoading" end, 15)
 game.wait(3)
-check.equal(game.text("UIOre", "总金币"), "10", "the starting gold, granted once")
+local starting_gold = game.asset("Tables/Global"):match "startmoney\t%d+,(%d+)"
+check.equal(game.text("UIOre", "总金币"), starting_gold, "the starting gold, granted once")
 
 assert(game.tap("UIOre", "设置音乐"))
 game.wait(0.5)
