@@ -242,7 +242,7 @@ TEST_F(Screens, TheOneBubbleIsSizedByItsScript) {
 
 /// With SKERRY_SHOTS set, this also leaves a picture of each screen in English, Arabic and Thai in that folder.
 TEST_F(Screens, EveryLabelFitsInEveryLanguage) {
-    make(R"(return object "Camera" { position = { 0, 14, -10 }, rotation = { 50, 0, 0 }, Camera {} })");
+    make(R"(return object "Camera" { position = { 0, 28, -22 }, rotation = { 50, 0, 0 }, Camera {} })");
     const Ref<Object> speaker = Object::create("Speaker");
     const std::pair<UIBase&, std::function<void()>> screens[] = {
         {UILoading::I(), [] { UILoading::I().Show(); }},
