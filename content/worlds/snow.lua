@@ -5,7 +5,7 @@ return {
   sun = { intensity = 0.36, sky = "#A3AFC9", shadow = "#A5B6DE" },
   sea = { deep = "#2C8FCB", shallow = "#A5E3F5" },
   drawing = [[
-    .   .   .   g   L   C   .   .   .   .   .   .
+    .   .   J   r   L   C   .   .   .   .   .   .
     .   .   .   r   p   r   .   .   .   .   .   .
     .   .   .   .   |7  .   .   .   U   .   .   .
     .   .   R8  B7  p6  .   .   K   p   *   .   .

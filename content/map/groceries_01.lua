@@ -1,0 +1,2 @@
+-- The shop, under the name that the level preloads.
+return import "map/shop"
