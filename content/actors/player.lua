@@ -6,10 +6,10 @@ end
 
 -- The backpack hangs its stacks under "Load".
 local backpack = object "Backpack" {
-  position = { 0, 0.1, -0.3 },
+  position = { 0, 0.1, -0.32 }, scale = 1.15,
   GameInTheOre { mParent = ref "Load", kong = ref "Top", GetGoldEff = ref "GoldGain" },
   MeshRenderer { mesh = "models/props/carrier" },
-  object "Load" { position = { 0, 0.04, -0.12 }, scale = 0.56, StackSway {} },
+  object "Load" { position = { 0, 0.04, -0.12 }, scale = 0.48, StackSway {} },
   object "Top" { position = { 0, 0.8, -0.1 } },
   object "GoldGain" {
     active = false, position = { 0, 0.9, 0.2 },

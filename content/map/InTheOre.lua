@@ -3,14 +3,16 @@ local pickup, ui = import "kit/pickup", import "kit/panel"
 local part, prop = pickup.part, pickup.prop
 
 -- Rows are 0.05 apart in a stack's own units, and a stack's scale times a block's is the size of loose ore and coins.
-local STACK_SCALE = 5.8
+local STACK_SCALE = 7
 -- The game attaches this template at (-0.072, -0.6, 0.39); the stacks undo that, so that they stand on the mount.
-local LEFT, RIGHT, FLOOR, FRONT, DEPTH = -0.17, 0.315, 0.75, -0.39, 0.37
+local LEFT, RIGHT, FLOOR, FRONT, DEPTH = -0.23, 0.375, 0.78, -0.39, 0.47
+local TINTS = { "#B4BED6", "#8F9AB8", "#8FE4FA", "#A2ACC6", "#CDD5E6" }
 
 local function stack(number)
   return object("Kong0" .. number) {
     position = { number % 2 == 1 and LEFT or RIGHT, FLOOR, FRONT - DEPTH * ((number - 1) // 2) }, scale = STACK_SCALE,
-    number == 1 and object "Drop38" { active = false, scale = 1 / STACK_SCALE },
+    -- Blocks take its scale, and its materials in turn.
+    number == 1 and object "Drop38" { active = false, scale = 1 / STACK_SCALE, MeshRenderer { materials = TINTS } },
   }
 end
 
@@ -22,7 +24,7 @@ return object "InTheOre" {
   object "Drop" {
     active = false,
     Drop_the_mobile { look = ref "Look" },
-    object "Look" { MeshRenderer { mesh = "models/props/ore_block", material = "#A9B4CC" } },
+    object "Look" { scale = 1.2, MeshRenderer { mesh = "models/props/ore_block", material = "#A9B4CC" } },
   },
   object "stone2" { each(4, function(number) return drop("stone" .. number, "models/items/ore", { scale = 0.6 + 0.2 * number }) end) },
 
@@ -35,7 +37,7 @@ return object "InTheOre" {
   prop("masonry", "#8FEFFF", part("models/weapons/super", { position = { -0.3, 0.15, 0 }, rotation = { 30, 90, 30 }, scale = 1.1 })),
   prop("m_Rock2", "#9CFF8A", {
     part("models/items/ore_pile", { scale = 0.65 }),
-    ui.text3d { text = "×2", font_size = 0.75, position = { 0.3, 0.85, -0.2 } },
+    ui.text3d { text = "×2", font_size = 0.55, position = { 0.4, 1.1, 0 } },
   }),
   prop("m_Pointer", "#8FD0FF", part("models/props/refresh", { position = { 0, 0.6, 0 }, rotation = { 40, 0, 0 } })),
 }

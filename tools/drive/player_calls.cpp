@@ -9,6 +9,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/mining/actors/Player.h"
 #include "platform/input.h"
+#include "route.h"
 #include "run.h"
 
 namespace drive {
@@ -20,12 +21,7 @@ namespace feed = platform::input::feed;
 
 constexpr double default_walk_seconds = 60;
 constexpr float drag_pixels = 120;
-// How near counts as there, in world units.
-constexpr float goal_reach = 0.15f, corner_reach = 0.25f, blocked_reach = 0.5f, driving_reach = 1;
-constexpr int check_steps = 20;         // Progress is judged this often...
-constexpr float least_progress = 0.3f;  // ...and less than this is being stuck.
-constexpr int most_checks_between_searches = 12;
-constexpr GridSettings fine_grid{.cell_size = 0.25f, .clearance = 0.5f, .step_height = 0.35f};
+constexpr float goal_reach = 0.15f, blocked_reach = 0.5f, driving_reach = 1;  // How near counts as there.
 
 /// A finger on the invisible joystick, lifted when this ends.
 class Thumb {
@@ -57,50 +53,6 @@ private:
 
     Vec2 home_{0};
     bool down_ = false;
-};
-
-/// The way to one goal. It begins on the agents' grid, which costs next to nothing, and has a finer one scanned only
-/// when that leads nowhere or the player gets stuck.
-class Route {
-public:
-    Route(Vec3 from, Vec3 goal) : goal_(goal), checked_place_(from) {
-        const Path path = navigation::grid().find_path(from, goal);
-        path.reaches_goal ? follow(path) : search_closely(from);
-    }
-
-    Vec3 direction_from(Vec3 place) {
-        while (corners_.size() > 1 && length(flat(corners_.back() - place)) < corner_reach) corners_.pop_back();
-        return flat(corners_.back() - place);
-    }
-
-    /// Call it in each step in which the player can move. True when he has just been found stuck.
-    bool watch(Vec3 place) {
-        if (++steps_ % check_steps != 0) return false;
-        const bool stuck = length(flat(place - std::exchange(checked_place_, place))) < least_progress;
-        if (!stuck) {
-            patience_ = checks_stuck_ = 0;
-        } else if (checks_stuck_++ >= patience_) {
-            // A goal that cannot be reached is searched for ever more rarely.
-            patience_ = std::min(2 * patience_ + 1, most_checks_between_searches);
-            checks_stuck_ = 0;
-            search_closely(place);
-        }
-        return stuck;
-    }
-
-private:
-    void search_closely(Vec3 from) { follow(WalkGrid(fine_grid).find_path(from, goal_)); }
-
-    /// The last stretch is straight, since the goal may lie closer to a wall than a path goes.
-    void follow(const Path& path) {
-        corners_ = {goal_};
-        corners_.insert(corners_.end(), path.corners.rbegin(), path.corners.rend());
-    }
-
-    Vec3 goal_;
-    std::vector<Vec3> corners_;  ///< The next one last.
-    Vec3 checked_place_;
-    int steps_ = 0, checks_stuck_ = 0, patience_ = 0;
 };
 
 bool is_in_play() {

@@ -135,7 +135,11 @@ void MonsterObj::Hurt(MonsterObj& enemy) {
 void MonsterObj::Hurt(float value, AttackType) {
     if (isDead()) return;
     Attr().CurrentHP = std::max(Attr().CurrentHP - value, 0.0f);
-    isDead() ? Die() : animator->set_trigger("hit");
+    if (isDead()) {
+        Die();
+    } else if (animator->is_in("idle") || animator->is_in("walk")) {
+        animator->set_trigger("hit");  // In a swing it would wait, and flinch long after the blow.
+    }
     SetHp();
 }
 

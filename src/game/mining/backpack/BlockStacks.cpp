@@ -1,12 +1,15 @@
 #include "game/mining/backpack/BlockStacks.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/mesh_renderer.h"
+#include "platform/random.h"
 
 namespace game {
 namespace {
 
 constexpr float row_height = 0.05f;  // In a stack's own units.
 constexpr float lone_first_x = 0, lone_later_x = 0.067f;
+constexpr float untidiness = 14;  // Degrees by which a block may lie askew.
 constexpr float pop_scale = 1.8f, pop_seconds = 0.25f;
 
 }  // namespace
@@ -33,8 +36,12 @@ Ref<Object> BlockStacks::MakeBlock(int index) const {
     const Ref<Object> block = m_ParentGame->duplicate(Rock_Backpack_position[stack]);
     block->set_active(false);
     block->set_local_position({0, static_cast<float>(row) * row_height, 0});
-    block->set_local_rotation(no_rotation);
     block->set_local_scale(m_ParentGameBg->local_scale());
+
+    // Alike and aligned, they would look like a wall.
+    block->set_local_euler({0, platform::Random(index).range(-untidiness, untidiness), 0});
+    const auto& tints = m_ParentGameBg->require<MeshRenderer>()->materials();
+    block->get_in_children<MeshRenderer>()->set_material(tints[(row + 2 * stack) % tints.size()]);
     return block;
 }
 

@@ -27,7 +27,7 @@ public:
     std::array<Ref<Object>, stack_count> Rock_Backpack_position;  ///< The stacks, in pairs from left to right.
     std::vector<Ref<Object>> Rock_Backpack;                       ///< The blocks.
     Ref<Object> m_ParentGame;                                     ///< What blocks are copies of.
-    Ref<Object> m_ParentGameBg;                                   ///< Blocks take its scale.
+    Ref<Object> m_ParentGameBg;                                   ///< Blocks take its scale and materials.
 
 private:
     Ref<Object> MakeBlock(int index) const;
