@@ -43,7 +43,7 @@ return site.building {
   tables = { nameGameObjectArray = { ["兑换比例"] = { ref "Status", ref "BatchOre", ref "Dots", ref "BatchGold" } } },
   model = {
     site.part("Stall", "models/buildings/shop", { position = { 0, 0, 0.3 } }),
-    site.walls({ 3.6, 2.5, 2.2 }, 0.3),
+    site.walls({ 3.1, 2.5, 2.2 }, 0.3),
     site.exclamation { 0, 4.5, 0.5 },
     object "Keeper" { position = KEEPER, rotation = { 0, 160, 0 }, scale = 0, rig.figure { model = "models/people/shopkeeper" } },
     sign,

@@ -36,6 +36,7 @@ local function build_the_house()
   local began = game.clock()
   assert(game.shown "UINewhand", "the first run shows how to steer")
   local rock = marked "BuildingRockParent"
+  game.wait(0.4)
   shot "01-arrival"
   play.mine(rock)
   assert(not game.shown "UINewhand", "the first touch hides that")
@@ -57,10 +58,12 @@ local function build_the_house()
   game.wait(1.5)
   shot "05-roads"
   game.wait(4)
-  shot "06-after"
+  shot "06-doorstep"
+  assert(game.player().z < site.z - 1.3, "the house has not risen around the player")
 end
 
 local function build_the_shop()
+  play.walk { x = 0, z = 0 }
   marked "BuildingShop"
   play.mine_until(site_cost "shop")
   play.build "BuildingShop"
@@ -84,8 +87,6 @@ end
 
 local function buy_a_road()
   local road, gold = assert(play.roads_for_sale()[1]), play.gold()
-  play.walk { x = (road.zone.x - road.x) * 1.6 + road.x, z = (road.zone.z - road.z) * 1.6 + road.z }
-  shot "09-road"
   play.buy_road(road)
   check.equal(play.gold(), gold - road.row.cost, "gold after the road")
   play.walk { x = (road.x + road.zone.x) / 2, z = (road.z + road.zone.z) / 2 }

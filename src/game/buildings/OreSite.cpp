@@ -9,6 +9,7 @@
 #include "game/data/GlobalDataManager.h"
 #include "game/data/World.h"
 #include "game/data/world/BuildingsDataManager.h"
+#include "game/mining/actors/Player.h"
 #include "game/mining/backpack/GameInTheOre.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
 #include "game/ui/hud/UIOre.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int rise_height_row = 2, rise_seconds_row = 3, drop_seconds_row = 4;  // Of the "Global" table.
 constexpr float pile_shrink_seconds = 0.3f;
+constexpr float elbow_room = 0.7f;  // From a wall to the middle of someone who stands before it.
 constexpr float bounce_height = 0.2f;
 constexpr float zone_blink_seconds = 0.3f;
 constexpr float guide_window_seconds = 2;
@@ -174,6 +176,7 @@ Routine OreSite::Rise() {
     m_text_obj->set_active(false);
     co_await seconds(timing.first_wait);
 
+    ClearPlot();
     tween::scale(Rock, 0, pile_shrink_seconds);
     co_await seconds(pile_shrink_seconds);
 
@@ -191,6 +194,19 @@ Routine OreSite::Rise() {
         tween::move_local_y(model, half == 0 ? bounce_height : 0, bounce_seconds);
         co_await seconds(bounce_seconds + timing.bounce_rest);
     }
+    ClearPlot();
+}
+
+void OreSite::ClearPlot() const {
+    const Ref<Object> walls = model->find("Walls");
+    if (!walls || !Player::Instance) return;
+    const BoxCollider& box = *walls->require<BoxCollider>();
+    const Ref<Object> player = Player::Instance->modelObj;
+    const Vec3 place = object().to_local(player->position());
+    const Vec3 beyond = abs(place - box.center()) - box.size() / 2.0f;
+    if (std::max(beyond.x, beyond.z) > elbow_room / 2) return;
+    const Vec3 doorstep(box.center().x, place.y, box.center().z - box.size().z / 2 - elbow_room);
+    tween::move(player, object().to_world(doorstep), pile_shrink_seconds);
 }
 
 Routine OreSite::FinishBuild() {

@@ -97,6 +97,8 @@ protected:
     /// The build routine: `Rise`, then `FinishBuild`.
     virtual Routine MoveToPosition();
     Routine Rise();
+    /// Moves a player who stands where the walls will be out to the door.
+    void ClearPlot() const;
     virtual Routine FinishBuild();
     /// Marks the site built. The first world shows the pop-up, whose closing reveals the next site and then runs
     /// `after_popup`; other worlds reveal it by themselves.
