@@ -30,7 +30,7 @@ for grade, look in ipairs(c.grades) do
       nameGameObjectArray = { ["矿堆"] = numbered "Pile", ["特效"] = numbered "Hit", ["碰撞"] = numbered "Box" },
     },
     SphereCollider { trigger = true, radius = 2.4 },
-    object "Model" { scale = 0, each(#shapes.places, function(i) return pile(grade, i) end) },
+    object "Model" { scale = 0, object "Stones" { each(#shapes.places, function(i) return pile(grade, i) end) } },
     -- The boxes hang from the body, so that they are gone with it and stay still while the model shakes.
     with(rocks.body("Body", 1.05), {
       each(shapes.places, function(place, i)

@@ -127,7 +127,7 @@ void BuildingRareRock::OnRto(int num) {
     if (std::exchange(isEnter, true)) return;
     Timer::After(Rocks::hit_guard_seconds, this, [this] { isEnter = false; });
     Rocks::FeelHit();
-    start_routine(Rocks::Shake(model));
+    start_routine(Rocks::MoveToPositionX(model));
     CountDownFunction1(num);
 }
 

@@ -1,6 +1,7 @@
 #include "game/mining/rocks/BuildingRock.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/tween.h"
 #include "engine/assets/fields.h"
@@ -123,7 +124,22 @@ void BuildingRock::OnPileTouched(int num, Collider& other) {
 
     MonsterObj& hitter = *weapon->SelfObj;
     if (IsGolden() && !hitter.isPlayer) return;
-    OnRto(num, hitter);
+    const bool is_wave = hitter.isPlayer && RoadTidalWave::是否发动;
+    OnRto(is_wave || !hitter.modelObj ? num : NearestPile(num, hitter.modelObj->position()), hitter);
+}
+
+// The piles' triggers overlap, so a swing reaches them all. The big last pile is kept for the last blow.
+int BuildingRock::NearestPile(int touched, Vec3 hitter) const {
+    int nearest = touched;
+    float least = std::numeric_limits<float>::max();
+    for (int i = 0; i < Rock_count - 1; ++i) {
+        const Object& pile = *当前参数[i].Rock_Obj_cout3;
+        const float away = distance(pile.position(), hitter);
+        if (!pile.active_self() || away >= least) continue;
+        least = away;
+        nearest = i;
+    }
+    return nearest;
 }
 
 bool BuildingRock::是否关闭判断(const MonsterObj& hitter) const {
@@ -137,7 +153,7 @@ void BuildingRock::OnRto(int num, MonsterObj& hitter) {
     if (num >= Rock_count || 当前参数[num].isHit || 当前矿石结束) return;
 
     if (是否关闭判断(hitter)) Rock_bool = false;
-    start_routine(Rocks::Shake(model));
+    start_routine(Rocks::MoveToPositionX(model));
     OnRock_isHit(num, true);
     CountDownFunction1(num, hitter, 发动);
 }

@@ -69,6 +69,7 @@ private:
 
     // Hits.
     void OnPileTouched(int num, Collider& other);
+    int NearestPile(int touched, Vec3 hitter) const;
     bool 是否关闭判断(const MonsterObj& hitter) const;  ///< Whether the player is as good as done with it.
     bool AcceptHit(bool by_player);
     void OnRock_isHit(int num, bool mined);

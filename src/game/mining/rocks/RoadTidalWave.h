@@ -13,7 +13,7 @@ class RoadTidalWave : public Component {
 public:
     static inline Ref<RoadTidalWave> Instance;
     static inline bool 是否发动 = false;  ///< The wave is running. Whoever starts it sets this first.
-    static inline int island = 0;         ///< The island whose rocks it breaks.
+    static inline int island = 1;         ///< The island whose rocks it breaks: home, until the player enters another.
 
     void describe(Fields& fields) override;
 

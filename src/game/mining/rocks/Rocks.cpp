@@ -22,6 +22,8 @@ namespace {
 
 constexpr float vibration_guard_seconds = 0.1f;
 constexpr float shake_reach = 0.03f, shake_step_seconds = 0.05f;
+const Vec3 squashed{1.1f, 0.78f, 1.1f};
+constexpr float squash_seconds = 0.22f;
 constexpr float duck_depth = 0.4f;
 constexpr int coin_distance_id = 25;  // In "Global".
 
@@ -39,7 +41,13 @@ void FeelHit() {
     SoundManager::Instance().PlaySound(platform::random::range(0, 2) == 0 ? "Rock1" : "Rock2");
 }
 
-Routine Shake(Ref<Object> model) {
+Routine MoveToPositionX(Ref<Object> model) {
+    // The model's own scale belongs to its sinking and rising.
+    if (const Ref<Object> stones = model->find("Stones")) {
+        tween::kill(stones);
+        stones->set_local_scale(squashed);
+        tween::scale(stones, 1.0f, squash_seconds).ease(Ease::out_back);
+    }
     for (int swing = 0; swing < 3; ++swing) {
         tween::move_local_x(model, swing == 1 ? shake_reach : -shake_reach, shake_step_seconds);
         co_await seconds(shake_step_seconds);

@@ -13,7 +13,8 @@ inline constexpr float pickup_height = 0.09f;  ///< Of a coin or a prop that lie
 
 /// The sound and the vibration of a hit. All rocks together vibrate at most ten times a second.
 void FeelHit();
-Routine Shake(Ref<Object> model);
+/// Shakes the model, and squashes its child "Stones".
+Routine MoveToPositionX(Ref<Object> model);
 /// The two halves of a rise, between which the rock is made whole.
 Routine Duck(Ref<Object> model, float rest_height);
 Routine Grow(Ref<Object> model, float rest_height);

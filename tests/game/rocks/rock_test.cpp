@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/messages.h"
+#include "game/core/Const.h"
+#include "game/core/input/InputManager.h"
+#include "game/data/Saved.h"
+#include "game/data/mining/MiningDataManager.h"
+#include "game/data/mining/PropsToDropDataManager.h"
+#include "game/data/mining/RareRockDataManager.h"
+#include "game/data/world/MainCityDataManager.h"
+#include "game/mining/drops/ObjPool.h"
+#include "game/mining/rocks/BuildingRareRock.h"
+#include "game/mining/rocks/RoadTidalWave.h"
+#include "game/mining/rocks/RockProps.h"
+#include "game/mining/rocks/RockToMove.h"
+#include "game/mining/rocks/Rocks.h"
+#include "game/panels/props/UITidalWave.h"
+#include "quarry.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const MiningData& FirstGrade() {
+    return MiningDataManager::Instance().MiningArray[1];
+}
+
+Amount OreOfOneRock() {
+    return Rocks::BaseChunkValue() * FirstGrade().DropModel * 5;
+}
+
+/// Each is taken before the next drops.
+std::vector<int> FirstFiveDrops() {
+    PropsToDropDataManager& props = PropsToDropDataManager::Instance();
+    std::vector<int> kinds;
+    for (int i = 0; i < 5; ++i) {
+        kinds.push_back(RockProps::Choose(0, false).value().kind);
+        props.PropsGold = props.PropsDGemstone = 0;
+    }
+    return kinds;
+}
+
+}  // namespace
+
+TEST_F(Quarry, ARockTakesOneHitAtATime) {
+    const auto rock = RaiseRock();
+    rock->OnRto(0, *Player::Instance);
+    rock->OnRto(1, *Player::Instance);
+    EXPECT_EQ(rock->Rock_num, 1);
+    wait(0.25f);
+    rock->OnRto(0, *Player::Instance);
+    EXPECT_EQ(rock->Rock_num, 1) << "that pile is gone";
+}
+
+TEST_F(Quarry, AMinedRockPaysAndRisesAgainSoonerUnderTheRefreshProp) {
+    const auto rock = RaiseRock();
+    const Amount before = account().TotalOre();
+    const auto wait_seconds = static_cast<float>(FirstGrade().RebirthTime);
+    MineOut(rock);
+    wait(wait_seconds - 1.5f);
+    EXPECT_EQ(account().TotalOre() - before, OreOfOneRock());
+    EXPECT_FALSE(rock->Rock_bool);
+    wait(1 + rise_seconds);
+    ASSERT_TRUE(rock->Rock_bool);
+
+    const Amount plain = OreOfOneRock();
+    GameTimePet::Instance->SetRockflush(PropKind::rock_refresh);
+    TimeManagement::Instance->SetRockTime(PropKind::rock_rate);
+    MineOut(rock);
+    wait(wait_seconds / 2);
+    EXPECT_TRUE(rock->Rock_bool);
+    EXPECT_EQ(account().TotalOre() - before, plain * 3);
+}
+
+TEST_F(Quarry, OneRockAtATimeTurnsGolden) {
+    const auto first = RaiseRock(), second = RaiseRock({2.9f, 2, 0});
+    TimeManagement::Instance->稀有金色矿石 = true;
+    MineOut(first);
+    MineOut(second);
+    wait(3);
+    EXPECT_TRUE(first->IsGolden() && first->Rock_bool) << "it skips its wait";
+    EXPECT_FALSE(second->IsGolden());
+
+    ASSERT_TRUE(wait_until([] { return TimeManagement::Instance->OralieTimeRarc(); }, 200));
+    MineOut(second);
+    wait(4);
+    ASSERT_TRUE(second->IsGolden());
+    EXPECT_FALSE(first->IsGolden());
+
+    const Amount before = account().TotalOre();
+    MineOut(second);
+    wait(12);
+    EXPECT_GT(account().TotalOre() - before, OreOfOneRock());
+    EXPECT_FALSE(second->IsGolden());
+}
+
+TEST_F(Quarry, ASlotKeepsOneStandingRockThroughItsRerolls) {
+    const auto slot = Place<BuildingRockParent>("map/rock_slot", {0, 2, 9}, 4);
+    const auto fixed = Place<BuildingRockParent>("map/rock_slot", {9, 2, 0});
+    fixed->inherent_Level = 3;
+    step();
+    MainCityDataManager::SetMainCityData_LV(6);
+    for (int i = 0; i < 30; ++i) {
+        messages::send(i % 2 ? "Home_Rock" : "Rock_And");
+        step(i);
+    }
+    wait(rise_seconds);
+
+    const auto rocks = slot->object().get_all_in_children<BuildingRock>(Search::all);
+    EXPECT_GT(rocks.size(), 1u);
+    for (const auto& rock : rocks) EXPECT_EQ(rock->Rock_bool, rock == slot->buildingRock);
+    EXPECT_EQ(slot->buildingRock->Rock_count, 5);
+    EXPECT_EQ(slot->buildingRock->landId, 4);
+    EXPECT_EQ(fixed->buildingRock->LV, 3);
+}
+
+TEST_F(Quarry, TheFirstPropsComeInOrder) {
+    EXPECT_THAT(FirstFiveDrops(), ElementsAre(2, 1, 5, 3, 4));
+
+    PropsToDropDataManager& props = PropsToDropDataManager::Instance();
+    props.PropsGold = props.PropsDGemstone = 1;
+    EXPECT_EQ(RockProps::Choose(0, false)->kind, PropKind::super_pickaxe);
+    EXPECT_FALSE(RockProps::Choose(0, false)) << "one of each lies about";
+}
+
+TEST_F(Quarry, OneCohortGetsThePowerUpsFirst) {
+    SavedText("OtherChannel").Set(Const::prop);
+    EXPECT_THAT(FirstFiveDrops(), ElementsAre(2, 3, 4, 5, 1));
+}
+
+TEST_F(Quarry, ABattleDropsPickaxesAndBlocksNoChest) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(RockProps::Choose(0, true)->kind, PropKind::super_pickaxe);
+    EXPECT_EQ(PropsToDropDataManager::Instance().PropsGold + PropsToDropDataManager::Instance().PropsDGemstone, 0);
+}
+
+TEST_F(Quarry, TheQuakeWaveBreaksTheRocksOfItsIslandOnly) {
+    const auto near = RaiseRock(), far = RaiseRock({15, 2, 0}), abroad = RaiseRock({-9, 2, 0}, 2);
+    const Ref<Object> wave = instantiate("map/quake_wave");
+    step();
+    const Amount before = account().TotalOre();
+    UITidalWave::I().Show();
+    UITidalWave::I().Hideti();
+    wait(2.9f);
+    UITidalWave::I().Hideti();
+    EXPECT_FALSE(InputManager::Instance().isInputEnable);
+    EXPECT_FALSE(near->Rock_bool || far->Rock_bool);
+    EXPECT_EQ(abroad->Rock_num, 0);
+
+    wait(2);
+    EXPECT_TRUE(InputManager::Instance().isInputEnable);
+    EXPECT_FALSE(RoadTidalWave::是否发动 || wave->is_active());
+    EXPECT_EQ(account().TotalOre() - before, OreOfOneRock() * 2);
+}
+
+TEST_F(Quarry, TheRareRockWaitsOnWhileTheGameIsClosed) {
+    auto rare = Place<BuildingRareRock>("map/rare_rock", {0, 2, 2.8f});
+    step();
+    EXPECT_FALSE(rare->Rock_bool) << "there is no house yet";
+    for (int level = 1; MainCityDataManager::Instance().RareRock() == 0; ++level) {
+        MainCityDataManager::SetMainCityData_LV(level);
+    }
+    messages::send("Home_Rock");
+    wait(rise_seconds);
+    const RareRockData& row = RareRockDataManager::Instance().MiningArray[rare->LV()];
+    for (int hit = 0; hit < row.count; ++hit) {
+        ASSERT_TRUE(rare->Rock_bool);
+        rare->OnRto(0);
+        wait(0.25f);
+    }
+    wait(30);
+
+    rare->object().destroy_now();
+    away(row.RebirthTime - 40);
+    rare = Place<BuildingRareRock>("map/rare_rock");
+    wait(8);
+    EXPECT_FALSE(rare->Rock_bool);
+    wait(4);
+    EXPECT_TRUE(rare->Rock_bool);
+}
+
+TEST_F(Quarry, ABurstOfOreIsCreditedOnceEvenWhenItsTargetIsGone) {
+    const Amount before = account().TotalOre();
+    const Ref<Object> target = Object::create("Mine");
+    for (int i = 0; i < RockToMove::burst_size; ++i) {
+        ObjPool::Instance().Get({})->add<RockToMove>()->onStart(500, i, {5, 2, 5}, {4, 2, 4}, {3, 2, 4},
+                                                                i % 2 ? target : nullptr);
+    }
+    target->destroy();
+    wait(3);
+    EXPECT_EQ(account().TotalOre() - before, 500);
+    EXPECT_FALSE(ObjPool::Instance().Get({})->get<RockToMove>()) << "the pieces go back without their flight";
+}
