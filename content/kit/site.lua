@@ -29,6 +29,8 @@ function site.ring(name, position, options)
   return object(with({
     name = name, position = position, scale = { 1, 1, 0.72 },
     MeshRenderer { mesh = "models/items/ring", material = { unlit = true }, shadows = "none" },
+    -- White alone would not show on snow.
+    object "Shade" { scale = { 1.06, 1, 1.06 }, MeshRenderer { mesh = "models/items/disc", material = "#1F4A7A40", shadows = "none" } },
   }, options))
 end
 

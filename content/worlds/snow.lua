@@ -2,7 +2,7 @@
 return {
   theme = "snow",
   mine = "mine1",
-  sun = { intensity = 0.36, sky = "#A3AFC9", shadow = "#A5B6DE" },
+  sun = { intensity = 0.4, sky = "#A8B0C2", shadow = "#A5B6DE" },
   sea = { deep = "#2C8FCB", shallow = "#A5E3F5" },
   drawing = [[
     .   .   J   r   L   C   .   .   .   .   .   .

@@ -27,7 +27,6 @@ for _, stop in ipairs(stops) do
   game.teleport(stop.x, stop.z)
   game.wait(0.6)
   local view = game.draw()
-  print(stop.name, view.triangles, view.draw_calls)
   assert(view.triangles <= MOST_TRIANGLES and view.draw_calls <= MOST_DRAW_CALLS, "too much to draw at " .. stop.name)
   shot("world" .. world .. "_" .. stop.name)
 end

@@ -44,7 +44,7 @@ return function(world, tile)
 
   local lean = roll(0, 1) < 0.5 and -1 or 1  -- The side that gets the tile's tree.
   if coast "west" ~= coast "east" then lean = coast "west" and -1 or 1 end
-  local keep_low = around.north and (around.north.kind.field or around.north.kind.zone)
+  local keep_low = around.north and (around.north.kind.field or around.north.kind.deck or around.north.kind.zone)
 
   if kind.grove then
     put("grove" .. pick(3), 0.4 * lean, 0.3)
