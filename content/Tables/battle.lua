@@ -1,7 +1,8 @@
 local sheets, economy = import "kit/table", import "kit/economy"
 
 local GRUNT, ARCHER, SPLITTER, BRUTE, BOSS = 1, 2, 3, 4, 5
-local MAPS, FIRST_WAVE_SECONDS, WAVE_SECONDS = 3, 20, 12
+local MAPS, FIRST_WAVE_SECONDS, WAVE_SECONDS = 3, 30, 15
+local COINS_IN_A_REWARD = 30  -- A monster drops about two coins.
 local SECOND_KIND = { ARCHER, SPLITTER, BRUTE }  -- Joining from battles 2, 3 and 4.
 
 --- Groups of kind, level, number and spawn point. The first wave's first group also raids the home island.
@@ -23,6 +24,7 @@ local function battle(level)
     id = level, levelName = "Battle" .. (level - 1) % MAPS + 1,
     PassReward = economy.round(income / economy.ore_per_gold), PassReward1 = 3 + level // 2, PassReward2 = economy.round(income),
   }
+  row.coin = economy.round(row.PassReward / COINS_IN_A_REWARD)
   local waves, times = math.min(2 + level // 3, 6), {}
   for index = 1, waves do
     times[index] = FIRST_WAVE_SECONDS + WAVE_SECONDS * (index - 1)
@@ -33,5 +35,5 @@ local function battle(level)
 end
 
 return sheets.sheet("Battle levels",
-  "id levelName PassReward PassReward1 PassReward2 num MonsterNum1 MonsterNum2 MonsterNum3 MonsterNum4 MonsterNum5 MonsterNum6",
+  "id levelName coin PassReward PassReward1 PassReward2 num MonsterNum1 MonsterNum2 MonsterNum3 MonsterNum4 MonsterNum5 MonsterNum6",
   each(economy.gear_levels, battle))

@@ -19,7 +19,7 @@ end
 return ui.panel {
   name = "UIBattleBuildSelect",
   ui.low_card {
-    title = "battle_build", close = "关闭", y = 130,
+    title = "battle_build", close = "关闭",
     ui.row {
       choice("塔楼按钮", { building "tower", building("cannon", { y = 144, yaw = 130 }) }),
       choice("兵营按钮", building("barracks", { zoom = 58 })),

@@ -11,7 +11,7 @@
 -- A place is { x, z } in world units. The three tiles around the landing are kept for the sign and the healer.
 local stage, land = import "kit/stage", import "kit/shapes/land"
 
-local GROUND, TILE = 2, land.size
+local GROUND, TILE = stage.ground, land.size
 local WALL = { height = 4, thickness = 1 }
 local SIDES = { { 0, 1 }, { 1, 0 }, { 0, -1 }, { -1, 0 } } -- Clockwise from the far one, a quarter turn each.
 local SOLID_RADIUS = { tree = 0.4, grove = 1.1, boulder = 0.8 }
@@ -55,7 +55,8 @@ local function tile(theme, x, z, open, variety)
   local name, heading = form(open)
   return {
     model(theme, name, x, z, heading),
-    model(theme, "scatter" .. variety % 4 + 1, x, z, 90 * (variety % 3)),
+    -- Only every other tile, so that the fighters stand out from the ground.
+    variety % 2 == 1 and model(theme, "scatter" .. variety // 2 % 4 + 1, x, z, 90 * (variety % 3)),
     object "Floor" {
       position = { x, GROUND, z },
       BoxCollider { center = { 0, -0.5, 0 }, size = { TILE, 1, TILE } },
@@ -77,7 +78,7 @@ local function island(theme, rows)
       if is_land(column, row) then
         local open = {}
         for side, step in ipairs(SIDES) do open[side] = not is_land(column + step[1], row + step[2]) end
-        tiles[#tiles + 1] = tile(theme, (column - middle) * TILE, row * TILE, open, column + 2 * row)
+        tiles[#tiles + 1] = tile(theme, (column - middle) * TILE, row * TILE, open, column + 3 * row)
       end
     end
   end
@@ -97,7 +98,7 @@ end
 return function(map)
   local theme = map.theme
   return {
-    stage.sun(), stage.sea(),
+    stage.sun(), stage.sea(), stage.cameras(),
     object "配置" { RTMono {} },
     object "Island" {
       island(theme, map.tiles),

@@ -18,7 +18,7 @@ local voyage = {
   states = {
     moored = { loop = true, tracks = { sway("position.y", 0.04, 3), sway("rotation.z", 2.5, 3) } },
     sailing = {
-      events = { { 0.7, "start" } },
+      events = { { 1.1, "start" } },
       tracks = {
         { path = "Hull", property = "position.z", relative = true, keys = { { 0, 0 }, { 1, 1.6, "in_quad" }, { 3, 8 } } },
         { path = "Hull/Wake", property = "active", keys = { { 0, true } } },

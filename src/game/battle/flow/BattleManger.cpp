@@ -214,8 +214,8 @@ void BattleManger::UIShow() {
 
 Routine BattleManger::InitBattleMap() {
     CreateMonstersInAdvance();
-    const int wave_count = battleData->WaveCount();
-    for (int i = 0; i < wave_count; ++i) {
+    const int MonsterTotalTime = battleData->WaveCount();
+    for (int i = 0; i < MonsterTotalTime; ++i) {
         const BattleMonster wave = battleData->GetMonInfo(i);
         ShowPointers(wave, true);
         co_await CountDownTo(wave);
@@ -227,7 +227,7 @@ Routine BattleManger::InitBattleMap() {
         co_await CreatMonsters(wave);
         while (!当前波.empty()) co_await next_frame();
 
-        if (i + 1 < wave_count) OfferEarlyWave(wave, true);
+        if (i + 1 < MonsterTotalTime) OfferEarlyWave(wave, true);
     }
     UIBattleProgress::I().设置进度时间(1, UIBattleProgress::tail_seconds);
 }
@@ -417,7 +417,7 @@ void BattleManger::BattleGameOver() {
     CameraManager::Instance->设置战斗镜头节点(false);
     SwitchCamera(CameraType::BattleVictory, false);
     Player::Instance->PlayWin(false);
-    Player::Instance->SetPos(主角出生点.at(1));
+    Player::Instance->SetPos(主角出生点位置2());
     GameInTheOre::Instance->PetShow();  // Placing the player hides the pet.
     InputManager::Instance().isInputEnable = true;
 }

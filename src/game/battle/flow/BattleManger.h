@@ -94,6 +94,7 @@ private:
     void Win();
     Routine ShowVictory();
     void ShowDefeat() const;
+    const Ref<Object>& 主角出生点位置2() const { return 主角出生点.at(1); }  ///< Where the victor stands.
 
     std::vector<Ref<Object>> 主角出生点;  ///< Where the player starts, and where he stands after a victory.
     std::vector<Ref<BuildingMonsterbirth>> monsterbirth;  ///< The spawn points, in the map's order.
