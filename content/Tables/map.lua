@@ -2,6 +2,7 @@
 local sheets, economy, worlds = import "kit/table", import "kit/economy", import "kit/worlds"
 
 local BRIDGE_WEIGHT = 2  -- In roads.
+local LEAST_PRICE = 6    -- So that the first roads take a sale at the shop, not just the starting gold.
 local GRADES_AHEAD = 2   -- Of an outer island's rocks, over the house level that opens it.
 
 local function weight(tile)
@@ -14,7 +15,7 @@ local function price(world, tile)
   local total = 0
   for _, other in ipairs(world.tiles) do total = total + (other.level == tile.level and weight(other) or 0) end
   local minutes = economy.minutes(world.index, tile.level) * economy.share.roads
-  return economy.gold(world.index, tile.level, minutes * weight(tile) / total)
+  return math.max(LEAST_PRICE, economy.gold(world.index, tile.level, minutes * weight(tile) / total))
 end
 
 -- At home it is 0, and the rocks follow the house.

@@ -114,13 +114,14 @@ void RoadUnLock::RoadUnLockShow(bool msg) {
     if (msg) UnlockIfFree();
 }
 
-// It is bought from any open neighbour. A bridge is narrow, and counts only where there is no ground to stand on.
+// It is bought from any neighbour that the player can get to, so not from the far end of a bridge. A bridge is narrow,
+// and counts only where there is no ground to stand on.
 void RoadUnLock::OpenApproaches() {
     const auto names = mapPoint->GetAroundKey();
     std::array<bool, 4> open{}, ground{};
     for (std::size_t side = 0; side < names.size(); ++side) {
         const auto neighbour = CreateMap::Instance->FindTile(names[side]);
-        open[side] = neighbour && neighbour->isUnLock();
+        open[side] = CreateMap::Instance->IsJoinedToStart(names[side]);
         ground[side] = open[side] && !neighbour->GetShowBoxForRoad();
     }
     const auto& approaches = ground == std::array<bool, 4>{} ? open : ground;

@@ -1,5 +1,7 @@
 #include "game/world/map/CreateMap.h"
 
+#include <set>
+
 #include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/sun.h"
@@ -39,6 +41,7 @@ constexpr float notice_delay_seconds = 1;
 constexpr float tree_tick_seconds = 0.5f;
 constexpr float camera_blend_seconds = 1;
 
+constexpr char start_tile[] = "0_0";
 constexpr int frames_before_merge = 4;  // By then the road pieces have chosen their shapes.
 constexpr float laid_out_cell_height = 1;
 
@@ -129,6 +132,20 @@ void CreateMap::FoldPlayTime() const {
 std::shared_ptr<MapPoint> CreateMap::FindTile(const std::string& name) const {
     const std::shared_ptr<MapPoint>* tile = mMapPointGroups.find(name);
     return tile ? *tile : nullptr;
+}
+
+bool CreateMap::IsJoinedToStart(const std::string& name) const {
+    std::set<std::string> seen{name};
+    for (std::vector<std::string> ahead{name}; !ahead.empty();) {
+        const std::shared_ptr<MapPoint> tile = FindTile(ahead.back());
+        ahead.pop_back();
+        if (!tile || !tile->isUnLock()) continue;
+        if (tile->MapNumber == start_tile) return true;
+        for (const std::string& neighbour : tile->GetAroundKey()) {
+            if (seen.insert(neighbour).second) ahead.push_back(neighbour);
+        }
+    }
+    return false;
 }
 
 void CreateMap::LoadMap() {

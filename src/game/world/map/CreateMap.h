@@ -28,6 +28,8 @@ public:
 
     /// The tile of that name, or null.
     std::shared_ptr<MapPoint> FindTile(const std::string& name) const;
+    /// Whether open tiles lead from the middle of the grid, where the player starts, to that tile.
+    bool IsJoinedToStart(const std::string& name) const;
     /// Brings a player who died at home back, two seconds from now.
     void ResetPlayer();
 
