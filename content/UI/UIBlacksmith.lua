@@ -13,17 +13,17 @@ end
 return ui.panel {
   tables = { nameGameObjectArray = { ["武器数据"] = { ref "OreRate/Now", ref "Attack/Now", ref "OreRate/Next", ref "Attack/Next" } } },
   ui.low_card {
-    title = "smithy", close = "关闭", gap = 14,
+    title = "smithy", close = "关闭", gap = 10, y = 124,
     ui.well {
-      h = 200,
-      ui.icon { icon = "pickaxe", size = 124, at = "top_left", x = 58, y = -14 },
-      ui.label { control = "武器等级", ui.mark "武器等级2", text = "Level 1", font_size = 40, at = "bottom_left", x = 16, y = 12, w = 210, wrap = false },
-      figure("OreRate", "ore", 40), figure("Attack", "sword", -40),
+      h = 176,
+      ui.icon { icon = "pickaxe", size = 108, at = "top_left", x = 66, y = -12 },
+      ui.label { control = "武器等级", ui.mark "武器等级2", text = "Level 1", font_size = 40, at = "bottom_left", x = 16, y = 8, w = 210, wrap = false },
+      figure("OreRate", "ore", 36), figure("Attack", "sword", -36),
     },
     ui.row {
       name = "Buttons", gap = 30,
-      ui.pay_button { control = "武器升级", w = 420, key = "upgrade", price = { icon = "gold", control = "武器升级所需金币", text = "0" } },
-      ui.ad_button { control = "免费升级按钮", w = 420, key = "free", shimmer = true },
+      ui.pay_button { control = "武器升级", w = 420, h = 140, key = "upgrade", price = { icon = "gold", control = "武器升级所需金币", text = "0" } },
+      ui.ad_button { control = "免费升级按钮", w = 420, h = 140, key = "free", shimmer = true },
     },
     traders.gold_row {
       icon = "shield", key = "armour", note = { control = "盔甲等级", text = "Level 1" }, button = "盔甲升级", price = "盔甲升级所需金币",

@@ -56,7 +56,7 @@ end
 function traders.gem_offer(options)
   return ui.panel {
     ui.low_card {
-      title = options.title, close = "关闭",
+      title = options.title, close = "关闭", y = 124,
       ui.well {
         h = 320,
         ui.node {
@@ -78,10 +78,10 @@ end
 -- A row that sells one thing for gold: `icon`, the text `key`, the label `note` under it, and the `button` with its `price`.
 function traders.gold_row(row)
   return ui.well {
-    name = row.button .. "Row", h = 164,
+    name = row.button .. "Row", h = 154,
     ui.icon { icon = row.icon, size = 116, at = "left", x = 26 },
-    ui.label { key = row.key, font_size = 50, at = "top_left", x = 164, y = -18, w = 340, align = "left" },
-    ui.label(with({ style = "note", at = "bottom_left", x = 164, y = 16, w = 340, h = 64, align = "left" }, row.note)),
+    ui.label { key = row.key, font_size = 50, at = "top_left", x = 164, y = -14, w = 340, align = "left" },
+    ui.label(with({ style = "note", at = "bottom_left", x = 164, y = 12, w = 340, h = 64, align = "left" }, row.note)),
     ui.pay_button { control = row.button, at = "right", x = -18, w = 330, h = 130, price = { icon = "gold", control = row.price, text = "0" } },
   }
 end

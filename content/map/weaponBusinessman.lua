@@ -29,7 +29,7 @@ return object {
     site.part("Anvil", "models/buildings/anvil", { scale = 0.8 }),
     object "Turntable" { position = { 0, 0.75, 0 }, Animator { controller = turning } },
   },
-  traders.zone("Sales", { 0, 0.75, -1.9 }, { 1.6, 1.5, 0.7 }, { active = false, site.ring("Ring", { 0, 0, -1.9 }) }),
+  traders.zone("Sales", { 0, 0.75, -2.2 }, { 1.6, 1.5, 0.7 }, { active = false, site.ring("Ring", { 0, 0, -2.2 }) }),
   traders.zone("Talk", { 0, 1, -0.5 }, { 6, 2, 6 }),
   object "Speech" { position = { 0, 3.1, 0.3 } },
 }

@@ -63,6 +63,7 @@ void UIPet::UpdatedParameter() {
 
 void UIPet::FillEntry(int id, const std::string& name, int level) {
     const MyPetObj& entry = myGamePet[id];
+    entry.mthis->set_name(name);
     entry.mthis->set_active(true);
     entry.lv->set_text("lv." + std::to_string(level));
     entry.mMe->set_picture(BuildingPet::Instance->mMypet.at(KindOf(name)));
