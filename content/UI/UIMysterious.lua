@@ -6,11 +6,11 @@ local task_icons = each({ "gold", "ore", "boat", "skull" }, function(icon, kind)
 end)
 
 local task_page = ui.low_card {
-  control = "任务界面", title = "misteryman", close = "关闭", gap = 14,
+  control = "任务界面", title = "misteryman", close = "关闭", gap = 10, y = 124,
   ui.node {
-    name = "Request", w = -110, h = 230,
-    ui.model { name = "Visitor", list = "宠物模型", mesh = "models/people/merchant", zoom = 104, yaw = -15, tilt = 8, at = "left", x = 100, y = -112 },
-    traders.plate { at = "top_right", w = 660, h = 160, label = { control = "收集矿石物体", text = "Win 2 battles" } },
+    name = "Request", w = -110, h = 212,
+    ui.model { name = "Visitor", list = "宠物模型", mesh = "models/people/merchant", zoom = 96, yaw = -15, tilt = 8, at = "left", x = 100, y = -104 },
+    traders.plate { at = "top_right", w = 660, h = 146, label = { control = "收集矿石物体", text = "Win 2 battles" } },
     ui.row {
       name = "Time", at = "bottom_right", w = 660, h = 58, gap = 10,
       ui.icon { icon = "clock", size = 52 },
@@ -18,13 +18,13 @@ local task_page = ui.low_card {
     },
   },
   ui.well {
-    h = 150, task_icons,
+    h = 140, task_icons,
     ui.bar {
       control = "当前所有矿石", at = "left", x = 136, w = 540, h = 68, track = "#FFFCF2",
       label = { control = "资源数量", style = "value", outline = false, font_size = 46, text = "0/2" },
     },
     ui.glow { at = "right", x = -4, size = 190 },
-    ui.icon { control = "宠物图片", icon = "pictures/pets/dog", size = 136, at = "right", x = -30 },
+    ui.icon { control = "宠物图片", icon = "pictures/pets/dog", size = 128, at = "right", x = -30 },
   },
   ui.pay_button { control = "交付任务", key = "git_it", w = 460, h = 140 },
 }

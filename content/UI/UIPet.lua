@@ -13,7 +13,7 @@ local entry = ui.tile {
 
 return ui.panel {
   ui.low_card {
-    control = "宠物界面", title = "pets_room", close = "关闭",
+    control = "宠物界面", title = "pets_room", close = "关闭", y = 124,
     ui.well {
       h = 290,
       ui.node { name = "Stage", at = "left", x = 14, size = 290, ui.glow { control = "选中的宠物", size = 300 }, traders.pet_models(215, -88) },

@@ -31,5 +31,5 @@ return object {
   },
   traders.zone("Sales", { 0, 0.75, -2.2 }, { 1.6, 1.5, 0.7 }, { active = false, site.ring("Ring", { 0, 0, -2.2 }) }),
   traders.zone("Talk", { 0, 1, -0.5 }, { 6, 2, 6 }),
-  object "Speech" { position = { 0, 3.1, 0.3 } },
+  object "Speech" { position = { 0, 2.8, 0.3 } },
 }

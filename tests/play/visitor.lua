@@ -55,7 +55,7 @@ else
   village.build "BuildingPet"
   village.visit("BuildingPet", "UIPet")
   check.equal(game.text("UIPet", "选中的宠物名字"), "Fox")
-  play.tap("UIPet", "宠物界面/Choice/宠物目录/pet_03")
+  play.tap("UIPet", "Card/Choice/宠物目录/pet_03")
   play.tap("UIPet", "选中宠物")
   shot "pet_panel"
   check.equal(game.pref "TotalPet", "pet_03")

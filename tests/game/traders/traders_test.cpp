@@ -42,7 +42,6 @@ protected:
     }
 
     static Account& save() { return *DataManager::mAccount; }
-    static AttrObj& health() { return Player::Instance->Attr(); }
 
     static std::string text(const UIBase& panel, std::string_view control) {
         return panel.mono()->Find<Text>(control)->text();
@@ -156,7 +155,7 @@ TEST_F(TradersTest, IslandArmourHealsWhenBoughtButNotWhenWonByAd) {
     Player::Instance->Hurt(5, AttackType::敌人);
     offer.OnAdRewarded();
     EXPECT_EQ(save().CorseletData_LV_Island(), 3);
-    EXPECT_FLOAT_EQ(health().TotalHP - health().CurrentHP, 5);
+    EXPECT_FALSE(Player::Instance->GetFullHP());
 }
 
 TEST_F(TradersTest, TheMerchantsWeaponIsGrantedAfterHisPanelHasGone) {

@@ -66,6 +66,11 @@ void BuildingWeapon::Init() {
     DropWeapon(true);
 }
 
+void BuildingWeapon::on_destroy() {
+    OreSite::on_destroy();
+    RemovePickup();
+}
+
 void BuildingWeapon::LayOutBuilt() {
     OreSite::LayOutBuilt();
     Body_IdleObj->set_local_scale(1);
@@ -123,7 +128,6 @@ void BuildingWeapon::DropWeapon(bool isInit) {
     const Ref<Object> hands = Body_IdleObj->at("Model/Body_Idle03");
     const Vec3 origin = hands->position();
     CurrentWeaponObj = ModelDataManager::Instance().mGroups[pickup_model_row].CreateModel(origin);
-    CurrentWeaponObj->set_parent(object());  // It goes when the map does.
     CurrentWeaponObj->set_local_scale(0);
     tween::scale(CurrentWeaponObj, 1, pickup_grow_seconds);
     // At start-up the player may not exist yet, and any weapon can dress a pickup.

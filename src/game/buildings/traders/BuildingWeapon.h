@@ -31,6 +31,7 @@ public:
 private:
     const SitePlan& Plan() const override;
     void Init() override;
+    void on_destroy() override;
     void LayOutBuilt() override;
     Routine MoveToPosition() override;
     Routine FinishBuild() override;
