@@ -16,7 +16,7 @@ return ui.panel {
     control = "宠物界面", title = "pets_room", close = "关闭", y = 124,
     ui.well {
       h = 290,
-      ui.node { name = "Stage", at = "left", x = 14, size = 290, ui.glow { control = "选中的宠物", size = 300 }, traders.pet_models(215, -88) },
+      ui.node { name = "Stage", at = "left", x = 0, size = 290, ui.glow { control = "选中的宠物", size = 300 }, traders.pet_models(180, -76) },
       ui.label { control = "选中的宠物名字", style = "heading", text = "Pet", at = "top_left", x = 324, y = -26, w = 310, align = "left", wrap = false },
       ui.label { control = "等级", style = "good", font_size = 42, text = "Level 1", at = "top_right", x = -34, y = -38, w = 190, align = "right" },
       traders.plate { at = "bottom_right", x = -26, y = 30, w = 526, h = 140, label = { control = "选中的宠物技能", text = "Speed +10%" } },
