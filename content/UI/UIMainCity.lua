@@ -18,6 +18,18 @@ end
 local pay_price = price("升级所需要的材料", currency "PayIcon")
 local ad_price = price("广告获得材料", currency "AdIcon")
 
+-- An ad lowers the price of the next level; at the highest level it brings a gift.
+local lettering = { color = "white", outline = "#194B8A", w = 280 }
+local ad_face = ui.column {
+  name = "Offer", x = 45, y = 7, w = 280, h = -30, gap = -2,
+  ui.label(with(lettering, { control = "获得说明", text = "Claim", font_size = 54, active = false })),
+  ui.column {
+    control = "AdDiscount", gap = -2,
+    ui.label(with(lettering, { key = "discount", font_size = 37.5, h = 48 })),
+    ui.amount(with(with(lettering, ad_price), { font_size = 49.5 })),
+  },
+}
+
 local function refs(child) return each(icons, function(name) return ref(name .. "/" .. child) end) end
 
 return upgrade_panel {
@@ -31,12 +43,12 @@ return upgrade_panel {
     ui.label { control = "功能说明", style = "good", key = "unlock1", font_size = 36, at = "bottom_left", x = 230, y = 12, w = 620, align = "left" },
   },
   ui.row {
-    name = "AdReward", gap = 8, w = -140, h = 56, align = "right",
+    control = "AdReward", active = false, gap = 8, w = -140, h = 56, align = "right",
     ui.icon { icon = "play", size = 48 },
     ui.label { control = "广告的名字", style = "note", text = "Level 1", max_width = 240, wrap = false },
     ui.label { control = "广告获得的钱", style = "good", font_size = 40, text = "+", max_width = 180 },
     ui.icon { control = "广告的名字2", icon = "ore", size = 52, active = false },
   },
   pay = { control = "升级调用", price = pay_price },
-  ad = { control = "播放广告调用", label = { control = "获得说明" }, price = ad_price },
+  ad = { control = "播放广告调用", key = false, ad_face },
 }

@@ -90,19 +90,26 @@ local function buy_a_road()
   play.buy_road(road)
   check.equal(play.gold(), gold - road.row.cost, "gold after the road")
   play.walk { x = (road.x + road.zone.x) / 2, z = (road.z + road.zone.z) / 2 }
-  shot "10-new-land"
+  shot "09-new-land"
   game.set_pref("test_road", road.row.id)
 end
 
-local function take_a_prop()
-  local taken = game.pref "test_prop"
-  play.mine_until(function() return #game.find "PropsToDropMove" > 0 or taken end)
-  game.wait(1)
-  shot "11-prop"
-  play.walk(play.nearest "PropsToDropMove")
+-- The first prop is a gift, taken wherever the player walks into it.
+local took_a_prop, take_prop = false, play.take_prop
+function play.take_prop()
+  if took_a_prop or not (game.shown "UIProp" and game.active("UIProp", "获得")) then return take_prop() end
   game.wait(0.5)
-  play.take_prop()
-  assert(game.pref "test_prop", "the prop is offered")
+  shot "10-prop"
+  took_a_prop = take_prop()
+  game.wait(1.5)
+  assert(game.text("UIProp", "图标倒计时[0]"):match "%d%d:%d%d", "the super pickaxe is counting down")
+  return true
+end
+
+local function take_a_prop()
+  play.mine_until(function() return took_a_prop or #game.find "PropsToDropMove" > 0 end)
+  if not took_a_prop then play.walk(play.nearest "PropsToDropMove") end
+  game.wait_until(function() return took_a_prop or play.take_prop() end, 3)
 end
 
 local function upgrade_the_house()
@@ -110,15 +117,13 @@ local function upgrade_the_house()
   play.mine_until(price)
   play.enter "BuildingHome"
   game.wait(1.2)
-  shot "13-upgrade"
+  shot "11-upgrade"
   local ore = play.ore()
   play.tap("UIMainCity", "升级调用")
   check.equal(play.house_level(), 2)
   check.equal(play.ore(), ore - price, "ore after the upgrade")
   game.wait(1)
-  shot "14-level-2"
-  game.wait(1.7)
-  shot "15-visit"
+  shot "12-level-2"
   play.tap("UIMainCity", "关闭")
 
   price = house(2).AdvertisingForOre
@@ -130,7 +135,7 @@ local function upgrade_the_house()
   check.equal(play.ore(), ore - price, "ore after the ad")
   play.tap("UIMainCity", "关闭")
   game.wait(8)
-  shot "16-level-3"
+  shot "13-level-3"
 end
 
 -- Pushes against the coast in eight directions.
@@ -147,17 +152,16 @@ local function stay_on_land()
     game.step()
     local here = game.player()
     check.near(here.y, ground, 0.3, "height at the coast")
-    local tile = row("map", function(tile) return tile.mapX == (here.x / 5.98 + 0.5) // 1 and tile.mapY == (0.5 - here.z / 5.98) // 1 end)
+    local tile = row("map", function(tile)
+      local middle = play.place_of(tile)
+      return math.max(math.abs(here.x - middle.x), math.abs(here.z - middle.z)) <= play.TILE / 2
+    end)
     assert(tile and (tile.unlockLevel == 0 or game.pref(tile.id .. "_IsUnLock") == 1), "the player stands on open land")
   end
 end
 
 play.start()
 if ... == "first" then
-  function play.on_prop()
-    shot "12-gift"
-    game.set_pref("test_prop", 1)
-  end
   build_the_house()
   build_the_shop()
   sell_ore()
@@ -165,17 +169,16 @@ if ... == "first" then
   take_a_prop()
   upgrade_the_house()
   game.set_pref("test_purse", play.ore() .. " " .. play.gold())
-  print("played for", game.clock() - 1700000000)
 else
   assert(not game.shown "UINewhand", "only the first run shows how to steer")
   check.equal(play.house_level(), 3)
   check.equal(play.ore() .. " " .. play.gold(), game.pref "test_purse", "ore and gold")
   local bought = row("map", function(tile) return tile.id == game.pref "test_road" end)
   for _, road in ipairs(game.find "RoadUnLock") do
-    assert(play.distance(road, { x = bought.mapX * 5.98, z = -bought.mapY * 5.98 }) > 1, "the bought tile is land")
+    assert(play.distance(road, play.place_of(bought)) > 1, "the bought tile is land")
   end
   game.wait(4)
-  shot "17-second-run"
+  shot "14-second-run"
   play.mine_until(10)
   play.enter "BuildingShop"
   assert(game.shown "UIShop", "the shop stands")

@@ -76,7 +76,6 @@ function play.take_prop()
   for _, button in ipairs { "获得", "广告点击[0]" } do
     if game.active("UIProp", button) then
       game.wait(0.5)
-      if play.on_prop then play.on_prop() end
       play.tap("UIProp", button)
       return true
     end
@@ -153,7 +152,10 @@ function play.sell(by_ad)
   game.wait(3)
 end
 
-local TILE = 5.98
+play.TILE = 5.98
+
+-- The middle of the tile of a row of the "map" table.
+function play.place_of(row) return { x = row.mapX * play.TILE, z = -row.mapY * play.TILE } end
 
 -- The roads that can be paid for now, cheapest first, each with its `row` of the "map" table.
 function play.roads_for_sale()
@@ -166,7 +168,7 @@ function play.roads_for_sale()
   end
   for _, road in ipairs(game.find "RoadUnLock") do
     for _, row in ipairs(tiles) do
-      local is_here = play.distance(road, { x = row.mapX * TILE, z = -row.mapY * TILE }) < 1
+      local is_here = play.distance(road, play.place_of(row)) < 1
       if is_here and row.lv == open_stage and row.unlockLevel <= play.house_level() then
         road.row, roads[#roads + 1] = row, road
       end

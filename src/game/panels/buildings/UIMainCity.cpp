@@ -124,6 +124,10 @@ void UIMainCity::ShowAdOffer(const std::string& level_line) {
     advertisingbg_Text->set_text(amount);
     advertisingbg_Text->object().set_active(upgrades);
     goad->set_active(!upgrades);
+    // An upgrade by ad still costs ore, so its button speaks of a discount.
+    获得txt->object().set_active(!upgrades);
+    mono()->FindGameObject("AdReward")->set_active(!upgrades);
+    mono()->FindGameObject("AdDiscount")->set_active(upgrades);
     And_Image->set_interactable(usable);
     LiuGuang->set_active(usable);
 }

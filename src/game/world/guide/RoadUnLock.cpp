@@ -87,7 +87,6 @@ void RoadUnLock::Init() {
     messages::listen(chain_message, this, [this] { RoadUnLockShowForNewHand(); });
     messages::listen(free_tiles_message, this, [this] { RefreshRoadUnlock(); });
     RefreshMessage(false);
-    RoadUnLockShow(false);
 }
 
 void RoadUnLock::on_destroy() {
@@ -104,7 +103,7 @@ void RoadUnLock::RefreshMessage(bool msg) {
         msgs = msg && IsStageOpen();  // A hidden placeholder is not worth the camera's trip.
         start_routine(MoveToTimeShibai());
     }
-    OpenApproaches();
+    RoadUnLockShow(false);  // A free tile may have completed the stage before, which sends no message.
     if (IsStageOpen()) UnlockIfFree();
 }
 
