@@ -17,5 +17,9 @@ return ui.panel {
       },
     },
   },
-  ui.node { control = "动画", size = 170, active = false, free = true, ui.icon { icon = "hand", size = 170, x = 30, ui.motion "bob" } },
+  ui.node {
+    control = "动画", size = 170, active = false, free = true,
+    Canvas { sorting_order = 11 }, -- Over the rest of the panel that borrows it.
+    ui.icon { icon = "hand", size = 170, x = 150, y = 10, ui.motion "bob" },
+  },
 }

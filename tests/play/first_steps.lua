@@ -70,6 +70,7 @@ local function build_the_shop()
   check.equal(game.pref "Shop_lv", 1)
   game.wait(1)
   shot "07-shop"
+  assert(not marker(), "the guide has left the finished shop")
 end
 
 local function sell_ore()

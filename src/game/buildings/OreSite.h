@@ -60,6 +60,8 @@ public:
     const Ref<Object>& Pile() const { return Rock; }
     /// Opens the panel as walking in does, so that walking out closes it.
     void OpenPanel();
+    /// What the guide does for a player who stood in the zone as the building was announced.
+    virtual void Reveal() { OpenPanel(); }
 
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;

@@ -28,6 +28,7 @@ public:
     void OnGame_obj(bool b);
     /// Opens his panel, if he is here.
     void Onshow();
+    void Reveal() override { Onshow(); }
 
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;

@@ -17,6 +17,7 @@ void RoadNewHand::Init() {
 
 void RoadNewHand::OnVfo(bool b) {
     BuildingsDataManager::Instance().OnBool(Nasme, b);
+    if (RoadNewHandTwo::Instance) RoadNewHandTwo::Instance->Forget(object());
 }
 
 void RoadNewHand::RoadUnLockShow(bool) {

@@ -59,6 +59,12 @@ void RoadNewHandTwo::重置数据(Amount rock, const Ref<Object>& trans) {
     UINewhand1::I().修改透明度(true);
 }
 
+void RoadNewHandTwo::Forget(const Object& site) {
+    if (!目标位置 || !目标位置->is_under(site)) return;
+    目标位置 = nullptr;
+    OnGameOver();
+}
+
 void RoadNewHandTwo::RoadUnLockShow() {
     if (std::exchange(lins, false)) call_after(check_delay_seconds, this, [this] { OnDaoe(); });
 }

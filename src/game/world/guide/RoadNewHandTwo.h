@@ -24,6 +24,8 @@ public:
     /// Takes a new target, and the ore that it needs.
     void 重置数据(Amount rock, const Ref<Object>& trans);
     void 更新矿石数据(Amount rock) { 所需矿石 = rock; }
+    /// Stops leading to a site whose building now stands.
+    void Forget(const Object& site);
     /// Switches the guide on or off, and hides the marker.
     void 关闭索引(bool b);
     /// After a pour into the house: rests for a moment if the ore has run short.

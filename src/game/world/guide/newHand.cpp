@@ -40,7 +40,7 @@ void newHand::OnName(int step, Ref<OreSite> building) {
 
 void newHand::OnShow() {
     const int step = std::exchange(num_name, 0);
-    if (step > house_reveal && step != tower_reveal && building_) building_->OpenPanel();
+    if (step > house_reveal && step != tower_reveal && building_) building_->Reveal();
 }
 
 // The arrow.
