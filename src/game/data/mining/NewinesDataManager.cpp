@@ -4,7 +4,7 @@
 
 #include "engine/base/text.h"
 #include "game/battle/flow/BattleManger.h"
-#include "game/buildings/BuildingNewines.h"
+#include "game/buildings/mines/BuildingNewines.h"
 #include "game/data/DataManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 

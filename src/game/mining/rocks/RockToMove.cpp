@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/frame.h"
-#include "game/buildings/BuildingNewines.h"
+#include "game/buildings/mines/BuildingNewines.h"
 #include "game/mining/backpack/GameInTheOre.h"
 #include "game/mining/drops/ObjPool.h"
 #include "game/ui/hud/UIOre.h"

@@ -1,6 +1,6 @@
 #include "game/world/guide/RoadNewHand.h"
 
-#include "game/buildings/BuildingNewines.h"
+#include "game/buildings/mines/BuildingNewines.h"
 #include "game/data/World.h"
 #include "game/data/world/BuildingsDataManager.h"
 #include "game/world/guide/RoadBuildings.h"
