@@ -31,6 +31,7 @@ local function agent(name) return ui.node { name = name, size = 1, pivot = { 1 +
 
 return ui.panel {
   name = "UIBattle", animated = false,
+  Canvas { sorting_order = 9 }, -- Just below its layer, so that no pointer shows through a pop-up.
   each({ "1", "2", "3", "4" }, agent),
   pointer("敌人出现提示", "skull", "red", 0),
   pointer("敌人出现提示2", "skull", "red", 0),

@@ -5,7 +5,7 @@ local portraits = {
   house = "models/house/look2", shop = "models/buildings/shop", smithy = "models/buildings/smithy",
   mine1 = "models/buildings/mine", mine2 = "models/buildings/new_mine", doctor = "models/buildings/healer",
   pets_room = "models/buildings/pet_shop", misteryman = "models/buildings/stall", boat = "models/side_on_boat",
-  fight1 = "models/side_on_boat", cave = "models/battle/lair", stronger = "models/buildings/weapon_rack",
+  fight1 = "models/side_on_boat", cave = "models/battle/portal", stronger = "models/buildings/weapon_rack",
 }
 
 return ui.panel {
