@@ -6,6 +6,6 @@ return sheets.sheet("Barracks levels", "id lv dogfaceid gold hp create capacity"
     local level = soldier.lv
     return {
       id = level, lv = soldier.id, dogfaceid = soldier.type, gold = economy.gear_price(level, economy.share.armour),
-      hp = economy.strength(160, level), create = 8 - 0.15 * (level - 1), capacity = 2 + level // 8,
+      hp = economy.strength(300, level), create = 8 - 0.15 * (level - 1), capacity = 2 + level // 8,
     }
   end))

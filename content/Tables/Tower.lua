@@ -5,6 +5,6 @@ return sheets.sheet("Tower levels", "id lv Gold hp att",
   each(economy.gear_levels, function(level)
     return {
       id = level, lv = level, Gold = economy.gear_price(level, economy.share.armour),
-      hp = economy.strength(120, level), att = economy.strength(7, level),
+      hp = economy.strength(200, level), att = economy.strength(7, level),
     }
   end))

@@ -1,4 +1,5 @@
 -- Particle effects that many templates share. Each is an object that plays whenever it is switched on.
+local model = import "kit/model"
 local effects = {}
 
 local shrink = { { 0, 1 }, { 0.7, 0.8 }, { 1, 0 } }
@@ -30,6 +31,30 @@ function effects.smoke(options)
     Particles {
       rate = 2.5, shape = "cone", angle = 12, speed = { 0.6, 0.9 }, lifetime = 1.8, size = { 0.5, 0.8 },
       size_over_life = { { 0, 0.4 }, { 0.6, 1 }, { 1, 0 } }, color = "#FFFFFFB0",
+    },
+  })))
+end
+
+-- A ball of fire with smoke and flying splinters, about three across.
+function effects.explosion(options)
+  return object(with({ name = "Explosion", active = false }, with(options, {
+    object "Smoke" {
+      Particles {
+        burst = 9, shape = "dome", radius = 0.5, speed = { 1.5, 3 }, drag = 3, gravity = -1.5, lifetime = { 0.6, 0.9 },
+        size = { 1, 1.5 }, size_over_life = { { 0, 0.3 }, { 0.4, 1 }, { 1, 0 } }, colors = { "#6E6A73C0", "#A39FA8C0" },
+      },
+    },
+    object "Fire" {
+      Particles {
+        burst = 12, shape = "dome", radius = 0.3, speed = { 3, 6 }, drag = 6, lifetime = { 0.25, 0.45 }, size = { 0.5, 0.95 },
+        size_over_life = shrink, colors = { "#FFDD47", "#FF9330", "#FF5A2E" }, mesh = model.ball { 0.5, "#FFFFFF", glow = true },
+      },
+    },
+    object "Splinters" {
+      Particles {
+        burst = 10, shape = "dome", speed = { 6, 10 }, gravity = 16, lifetime = { 0.3, 0.5 }, size = 0.16, stretch = 3,
+        facing = "motion", color = "#FFF3A8",
+      },
     },
   })))
 end

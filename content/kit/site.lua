@@ -56,11 +56,12 @@ local function plot()
 end
 
 -- Takes the building's own component, without the fields that all sites share, and then:
---   row          its name in the "Buildings" table
+--   row          its name in the "Buildings" table; none for a building that is no link of a world's chain
 --   model_field  what that component calls the finished building
 --   model        the parts of the finished building
 --   ring         where the built zone is marked; none for a building without one
 --   zone         the `BoxCollider` fields of the zone while it is unbuilt
+--   collider     a zone of another shape, in its place
 --   tables       its reference table, beyond the parts marked with `ui.mark`
 -- Further unnamed entries go on the root.
 function site.building(options)
@@ -72,12 +73,12 @@ function site.building(options)
   return ui.named(object {
     name = options.name,
     building, -- First, because the tile takes the first map object that it finds.
-    RoadBuildings {
+    options.row and RoadBuildings {
       Nasme = options.row, Und = ref "UnbuildModel",
       ["主屋等级"] = { ref "Buildable", ref "Locked" }, ["等级需求"] = ref "Requirement",
     },
-    RoadNewHand { Nasme = options.row },
-    BoxCollider(with({ trigger = true, center = { 0, 0.75, -0.5 }, size = { 3.4, 1.5, 3.6 } }, options.zone)),
+    options.row and RoadNewHand { Nasme = options.row },
+    options.collider or BoxCollider(with({ trigger = true, center = { 0, 0.75, -0.5 }, size = { 3.4, 1.5, 3.6 } }, options.zone)),
     plot(),
     object "Model" { active = false, options.model },
     options.ring and site.ring("Circle", options.ring, { active = false }),

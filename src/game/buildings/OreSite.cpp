@@ -29,7 +29,6 @@ constexpr int rise_height_row = 2, rise_seconds_row = 3, drop_seconds_row = 4;  
 constexpr float pile_shrink_seconds = 0.3f;
 constexpr float elbow_room = 0.7f;  // From a wall to the middle of someone who stands before it.
 constexpr float bounce_height = 0.2f;
-constexpr float zone_blink_seconds = 0.3f;
 constexpr float guide_window_seconds = 2;
 constexpr float reveal_delay_seconds = 0.1f;
 

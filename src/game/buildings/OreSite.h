@@ -67,6 +67,8 @@ public:
     void on_trigger_exit(Collider& other) override;
 
 protected:
+    static constexpr float zone_blink_seconds = 0.3f;
+
     virtual const SitePlan& Plan() const = 0;
     /// The scope of its two keys: one for each world, unless overridden.
     virtual std::string Key(std::string_view prefix) const { return WorldKey(prefix); }

@@ -1,0 +1,3 @@
+local soldier = import("kit/fighter").soldier
+
+return { soldier = soldier("soldier", {}), bowman = soldier("bowman", { bow = true }) }

@@ -1,0 +1,2 @@
+-- The barracks at home.
+return import("kit/defence").barracks("barracks", "barracks")

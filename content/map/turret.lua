@@ -1,0 +1,2 @@
+-- The tower at home.
+return import("kit/defence").tower("turret", "turret")
