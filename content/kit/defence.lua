@@ -3,7 +3,7 @@ local site, effects, ui, m = import "kit/site", import "kit/effects", import "ki
 local defence = {}
 
 local RANGE_RING = m.lathe {
-  { { 1, 0.04 }, { 0.985, 0.04 } }, "#FFFFFF", sides = 2, arc = 6, glow = true, vary = 0, copies = { count = 36, turn = { 0, 10, 0 } },
+  { { 1, 0.04 }, { 0.985, 0.04 } }, "#FFFFFF", sides = 3, arc = 6, glow = true, vary = 0, copies = { count = 36, turn = { 0, 10, 0 } },
 }
 
 -- The game sets how long the puffs live.
