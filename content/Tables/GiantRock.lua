@@ -5,7 +5,7 @@ local LEVELS, MINUTES_TO_FILL = 26, 20
 
 return sheets.sheet("Levels of the giant rock", "id lv upgradeCostGold miningEfficiency capacity",
   each(LEVELS, function(level)
-    local output = economy.grow(45, 1.35, level)
+    local output = economy.mine_output(45, level)
     return {
       id = level, lv = level, upgradeCostGold = economy.grow(8, 1.75, level),
       miningEfficiency = output, capacity = output * MINUTES_TO_FILL,

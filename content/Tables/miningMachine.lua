@@ -5,7 +5,7 @@ local LEVELS, MINUTES_TO_FILL = 26, 8
 
 return sheets.sheet("Levels of the mining machine", "id lv upgradeCostGold miningEfficiency capacity",
   each(LEVELS, function(level)
-    local output = economy.grow(60, 1.35, level)
+    local output = economy.mine_output(60, level)
     return {
       id = level, lv = level, upgradeCostGold = economy.grow(10, 1.75, level),
       miningEfficiency = output, capacity = output * MINUTES_TO_FILL,

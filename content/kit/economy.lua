@@ -84,6 +84,14 @@ function economy.gear_price(level, share)
   return level > 1 and math.max(price, economy.round(economy.gear_price(level - 1, share) * 1.3)) or price
 end
 
+--- Ore a minute of a mine. Its ticks pay whole ore, so any rate between these steps would promise more than it gives.
+function economy.mine_output(first, level)
+  local before = level > 1 and economy.mine_output(first, level - 1) or 0
+  local wanted = math.max(economy.grow(first, 1.35, level), before + 1)
+  local step = wanted <= 600 and 60 or 600
+  return math.max(wanted // step, before // step + 1) * step
+end
+
 --- A fight is even when the monsters have the player's gear level: all damage and all hit points grow alike.
 function economy.strength(first, level)
   return economy.grow(first, 1.25, level)

@@ -44,8 +44,8 @@ legend.signs = {
 --- Templates that are drawn but left out of the game, because they are not finished.
 legend.unfinished = {}
 for name in ([[
-  mine1 mine2 Island_Newmine turret barracks Island_EnemyCaveHome
-  collector submarine home_raid offline_earnings
+  Island_Newmine turret barracks Island_EnemyCaveHome
+  collector submarine home_raid
 ]]):gmatch "%S+" do legend.unfinished[name] = true end
 
 return legend

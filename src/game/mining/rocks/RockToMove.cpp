@@ -63,6 +63,7 @@ Routine RockToMove::MoveToPosition() {
 
 void RockToMove::Arrive() {
     if (num == burst_size - 1) mNewines ? mNewines->OnRockMiner(roc) : UIOre::I().OnFlushRock(roc);
+    arrived.emit();
     destroy();
     ObjPool::Instance().Recycle(object());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/amount.h"
+#include "engine/scene/signal.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -12,6 +13,8 @@ class BuildingNewines;
 class RockToMove : public Component {
 public:
     static constexpr int burst_size = 10;
+
+    Signal<> arrived;  ///< In the same step as the credit.
 
     /// Without `mu` it flies to the backpack, and without `buildingNewines` the player gets the ore.
     void onStart(Amount rock, int nums, Vec3 start1, Vec3 start2, Vec3 start3, Ref<Object> mu = {},

@@ -1,0 +1,1 @@
+return object "offline_earnings" { BuildingOfflineEarnings {} }

@@ -1,0 +1,75 @@
+#include "game/buildings/home/BuildingOfflineEarnings.h"
+
+#include "engine/assets/fields.h"
+#include "game/core/Const.h"
+#include "game/core/time/TimeTool.h"
+#include "game/data/DataManager.h"
+#include "game/data/GlobalDataManager.h"
+#include "game/data/equipment/WeaponLevel1DataManger.h"
+#include "game/data/mining/MiningDataManager.h"
+#include "game/mining/rocks/Rocks.h"
+#include "game/mining/timers/GameTimePet.h"
+#include "game/panels/buildings/UIOfflineEarnings.h"
+
+namespace game {
+
+REGISTER_COMPONENT(BuildingOfflineEarnings);
+
+namespace {
+
+constexpr int unchecked_pause_seconds = 60;
+constexpr int least_paid_seconds = 300;
+
+}  // namespace
+
+void BuildingOfflineEarnings::describe(Fields& fields) {
+    BuildingObj::describe(fields);
+    fields("longcoin", longcoin);
+}
+
+SavedTime BuildingOfflineEarnings::OfflineEarnings_time() const {
+    return SavedTime(PlacedKey("OfflineEarnings_time"));
+}
+
+Amount BuildingOfflineEarnings::SecondsAway() const {
+    const std::int64_t left_at = OfflineEarnings_time().Get();
+    return left_at > 0 ? Amount(TimeTool::ClientUTCNowSeconds()) - left_at : 0;
+}
+
+void BuildingOfflineEarnings::OnSave() {
+    OfflineEarnings_time().Set(TimeTool::ClientUTCNowSeconds());
+}
+
+void BuildingOfflineEarnings::on_pause(bool paused) {
+    if (paused) return OnSave();
+    if (SecondsAway() > unchecked_pause_seconds) OnHad();
+}
+
+void BuildingOfflineEarnings::OnShow() {
+    if (std::exchange(GameTimePet::OffBool, false)) OnHad();
+    if (UIOfflineEarnings::Unclaimed() > 0 && !UIOfflineEarnings::I().isShow()) UIOfflineEarnings::I().Show();
+}
+
+void BuildingOfflineEarnings::OnHad() {
+    const Amount minutes = PaidMinutes(SecondsAway());
+    if (minutes <= 0) return;
+    OnSave();  // With the offer, so that a killed game does not make it again.
+    UIOfflineEarnings::I().OnShow(OreAMinute() * minutes, longcoin);
+}
+
+Amount BuildingOfflineEarnings::PaidMinutes(Amount seconds_away) {
+    const Amount most = Global::Int("OfflineEarningsmaxtime");
+    if (seconds_away >= most * TimeTool::MINUTE) return most;
+    return seconds_away < least_paid_seconds ? 0 : seconds_away / TimeTool::MINUTE;
+}
+
+Amount BuildingOfflineEarnings::OreAMinute() {
+    Amount chunk = MiningDataManager::Instance().MiningArray[1].OreModelValue;
+    if (DataManager::mAccount->WeaponData_LV() > 0) {
+        const Amount weapon = WeaponLevel1DataManger::Instance().Current().stoneRate;
+        chunk = DataManager::OtherChannel() == Const::theim ? chunk + weapon : chunk * weapon;
+    }
+    return Rocks::Boosted(chunk) * Global::Int("OfflineEarningsCoin");
+}
+
+}  // namespace game
