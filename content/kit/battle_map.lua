@@ -97,8 +97,9 @@ end
 
 return function(map)
   local theme = map.theme
+  local weather = import("worlds/" .. theme)
   return {
-    stage.sun(), stage.sea(), stage.cameras(),
+    stage.sun(weather.sun), stage.sea(weather.sea), stage.cameras(),
     object "配置" { RTMono {} },
     object "Island" {
       island(theme, map.tiles),

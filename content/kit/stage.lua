@@ -40,7 +40,7 @@ function stage.cameras()
     view("Shop", 30, ABOVE_PANEL),
     view("BattleVictory", 20, ABOVE_PANEL, 38),
     view("群组镜头", 46),
-    view("敌人入侵", 46),
+    view("敌人入侵", 34),
     view("新手引导镜头", 33, { damping = 0.8 }),
     view("地震波UI", 44, ABOVE_PANEL),
     with(view("地震波动", 52), { Animator { controller = tremor, enabled = false } }),

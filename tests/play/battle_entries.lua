@@ -1,5 +1,6 @@
 -- Running out of entries, and getting them back by an ad or by waiting, at the dock and at the sign.
 local check, shot, play, battle = require "check", require "shot", require "play", require "battle"
+local economy = require "economy"
 
 local INTERVAL = 300
 
@@ -40,6 +41,7 @@ local dock = play.nearest "BuildingBoatHome"
 game.walk_to(dock.x, dock.z + 2)
 game.away(INTERVAL)
 game.wait(5)
+economy.claim_offline()
 check.equal(battle.entries(), 1)
 check.equal(game.active("UIBoat", "按钮"), false)
 check.equal(game.scene(), "Game")

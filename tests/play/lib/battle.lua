@@ -2,7 +2,9 @@
 local play = require "play"
 local battle = {}
 
-local STRIKING_DISTANCE = 1.5
+local STRIKING_DISTANCE, CHARGING_DISTANCE = 1.5, 6.5
+local POST = { x = 0, z = 7 } -- Between the plots of every map.
+local PATIENCE_SECONDS = 8
 
 function battle.level() return game.pref "BattleMangerLevel" or 1 end
 function battle.entries(world) return game.pref("CurrentEnterBattleCount" .. (world or 1)) or 3 end
@@ -93,9 +95,10 @@ function battle.result()
   return game.shown "UIBattleVictory" and "victory" or game.shown "UIBattleFail" and "defeat" or nil
 end
 
--- Goes for the nearest monster until a result shows, and returns that. `each_turn` runs a few times a second.
+-- Meets the monsters among the defences, and hunts down those that stay away, until a result shows. Returns that.
+-- `each_turn` runs a few times a second.
 function battle.fight(seconds, each_turn)
-  local deadline = game.clock() + (seconds or 300)
+  local deadline, last_calm = game.clock() + (seconds or 300), game.clock()
   while not battle.result() do
     assert(game.clock() < deadline, "the battle does not end")
     play.take_prop()
@@ -103,7 +106,10 @@ function battle.fight(seconds, each_turn)
     for _, monster in ipairs(game.monsters()) do
       if not target or play.distance(here, monster) < play.distance(here, target) then target = monster end
     end
-    if target and play.distance(here, target) > STRIKING_DISTANCE then game.walk_to(target.x, target.z, 0.2) end
+    if not target then last_calm = game.clock() end
+    local charges = target and (play.distance(here, target) < CHARGING_DISTANCE or game.clock() - last_calm > PATIENCE_SECONDS)
+    local goal = charges and target or POST
+    if play.distance(here, goal) > STRIKING_DISTANCE then game.walk_to(goal.x, goal.z, 0.2) end
     game.wait(0.1)
     if each_turn then each_turn() end
   end
