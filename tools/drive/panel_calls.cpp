@@ -49,6 +49,14 @@ bool is_shown(const std::string& name) {
     return panel && panel->isShow();
 }
 
+Json shown_panels() {
+    Json names = Json::array();
+    for (const Ref<UIBase>& panel : UIBase::uiList) {
+        if (panel && panel->isShow()) names.push_back(panel->debug_name());
+    }
+    return names;
+}
+
 bool is_visible(const std::string& panel, const std::string& control) {
     const Ref<Object> object = find_control(panel, control);
     return object && object->is_active();
@@ -82,7 +90,8 @@ bool tap(const std::string& panel, const std::string& control) {
     return true;
 }
 
-const Call calls[] = {{"shown", is_shown}, {"active", is_visible}, {"text", text_of}, {"tap", tap}};
+const Call calls[] = {
+    {"shown", is_shown}, {"panels", shown_panels}, {"active", is_visible}, {"text", text_of}, {"tap", tap}};
 
 }  // namespace
 }  // namespace drive

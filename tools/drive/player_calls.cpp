@@ -20,6 +20,7 @@ using game::Player;
 namespace feed = platform::input::feed;
 
 constexpr double default_walk_seconds = 60;
+constexpr int steps_between_looks = 12;
 constexpr float drag_pixels = 120;
 constexpr float goal_reach = 0.15f, blocked_reach = 0.5f, driving_reach = 1;  // How near counts as there.
 
@@ -63,7 +64,7 @@ bool can_be_steered() {
     return !Player::Instance->isDead() && game::InputManager::Instance().isInputEnable && time_scale() > 0;
 }
 
-bool steer_to(float x, float z, double seconds) {
+bool steer_to(float x, float z, double seconds, const std::optional<Function>& give_up) {
     const std::string scene = scenes::last_single();
     Thumb thumb;
     std::optional<Route> route;
@@ -77,13 +78,13 @@ bool steer_to(float x, float z, double seconds) {
             // The drill makes its own way through the blocks.
             thumb.push(Player::Instance->isDrive ? goal - place : route->direction_from(place));
         }
-        if (steps_left-- <= 0) break;
+        if (steps_left-- <= 0 || (give_up && steps_left % steps_between_looks == 0 && give_up->test())) break;
     }
     return false;
 }
 
-bool walk_to(float x, float z, std::optional<double> seconds) {
-    const bool arrived = steer_to(x, z, seconds.value_or(default_walk_seconds));
+bool walk_to(float x, float z, std::optional<double> seconds, std::optional<Function> give_up) {
+    const bool arrived = steer_to(x, z, seconds.value_or(default_walk_seconds), give_up);
     Run::current().step();  // In which the finger lifts.
     return arrived;
 }
@@ -106,6 +107,7 @@ Json player() {
 
 const Call calls[] = {
     {"player", player},
+    {"steerable", [] { return is_in_play() && can_be_steered(); }},
     {"teleport", teleport},
     {"walk_to", walk_to},
 };

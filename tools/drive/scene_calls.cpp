@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
+#include "game/buildings/OreSite.h"
+#include "game/world/guide/BuildingSite.h"
 
 namespace drive {
 namespace {
@@ -67,9 +69,24 @@ Json find(const std::string& class_name) {
     return found;
 }
 
+Json sites() {
+    Json found = Json::array();
+    for (const auto& site : find_all<game::OreSite>()) {
+        const auto link = site->object().get<game::BuildingSite>();
+        if (!link || site->IsBuilt()) continue;
+        Json entry = describe(site->object());
+        entry["name"] = link->Nasme;
+        entry["ore"] = site->Remaining().value();
+        found.push_back(std::move(entry));
+    }
+    return found;
+}
+
 const Call calls[] = {
     {"scene", [] { return scenes::last_single(); }},
+    {"loaded", [](const std::string& scene) { return scenes::is_loaded(scene); }},
     {"find", find},
+    {"sites", sites},
     {"sounds", audio::take_started},
 };
 
