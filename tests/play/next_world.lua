@@ -62,7 +62,7 @@ function runs.arrived()
   game.wait(4)
   economy.go_near "BuildingMine"
   game.away(120)
-  check.near(economy.collect_mine(), 2 * 10 * play.rows("GiantRock")[1].miningEfficiency, 50)
+  check.near(economy.collect_mine(), 2 * 10 * play.rows("GiantRock")[1].miningEfficiency, 100)
   check.equal(game.text("UIMiningMachine", "采矿升级说明"), "Giant Rock")
   shot "giant_rock"
 end

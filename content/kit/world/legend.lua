@@ -45,7 +45,7 @@ legend.signs = {
 legend.unfinished = {}
 for name in ([[
   Island_Newmine turret barracks Island_EnemyCaveHome
-  collector submarine home_raid
+  home_raid
 ]]):gmatch "%S+" do legend.unfinished[name] = true end
 
 return legend

@@ -51,4 +51,54 @@ function economy.move_on()
   game.wait_until(function() return game.player() and game.shown "UIOre" and not game.shown "UILoading" end, 30)
 end
 
+-- The submarine and the collector.
+
+-- Walks into a thing's zone, as far as the panel that may open there and stop the player.
+function economy.step_into(thing, panel)
+  local zone = play.nearest(thing).zone
+  for _ = 1, 200 do
+    if game.walk_to(zone.x, zone.z, 0.2) or game.shown(panel) then return game.wait(0.4) end
+  end
+  error("could not reach " .. thing, 2)
+end
+
+-- Steps into the ring on the wharf, from outside it.
+function economy.board()
+  local zone = play.nearest("BuildingSubmarine").zone
+  if play.distance(game.player(), zone) < 2 then game.walk_to(zone.x, zone.z - 2, 2) end
+  economy.step_into("BuildingSubmarine", "UISubmarine")
+end
+
+-- Taps a button that hangs over the wharf: "Recall" or "Recharge".
+function economy.tap_sign(name)
+  local function sign() return game.part("BuildingSubmarine", name) or {} end
+  game.wait_until(function() return sign().x end, 8)
+  game.touch(sign().x, sign().y)
+  game.step()
+  game.release()
+  game.wait(0.3)
+end
+
+-- Waits for the end of the radar's scan.
+function economy.await_scan()
+  game.wait_until(function() return game.active("UISubmarine", "开始探索") end, 8)
+  game.wait(0.5)
+end
+
+-- With the radar open: dives to the point of that number, from 0, or without one to all of them for an ad.
+function economy.dive(point)
+  economy.await_scan()
+  if point then play.tap("UISubmarine", ("Points[%d]"):format(point)) end
+  play.tap("UISubmarine", point and "开始探索" or "全部探索")
+  game.wait_until(function() return not game.shown "UISubmarine" and not game.ad() end, 10)
+end
+
+-- Standing in the ring: claims the finds once the submarine is back. Returns the ore.
+function economy.claim_dive()
+  local before = play.ore()
+  play.tap("UISubmarine", "领取奖励")
+  game.wait(1)
+  return play.ore() - before
+end
+
 return economy

@@ -30,7 +30,7 @@ bool IsLocked(const WorldData& world) {
 
 std::string Requirement(const WorldData& world) {
     if (!IsNext(world)) return LanguagesManager::Name("worldunlocktip");
-    return fmt::format("{}{} <color=#FF8838>{}</color>/ {}", LanguagesManager::Name("house"),
+    return fmt::format("{} {} <color=#FF8838>{}</color>/ {}", LanguagesManager::Name("house"),
                        LanguagesManager::Name("lv"), MainCityDataManager::MainCityData_LV(), world.houseLevel);
 }
 
