@@ -1,6 +1,7 @@
 -- What the mining machine and the giant rock share.
 --   row      "mine1" for the machine, "mine2" for the giant rock
 --   parts    its looks; `working` and `resting` are their tracks while the pot fills and once it is full
+--   walls    as `site.walls` makes them; `ring` marks where to stand
 --   glitter  what shows once it is built
 --   pot      where the pot's bubble floats
 local site, effects, ui = import "kit/site", import "kit/effects", import "kit/panel"
@@ -38,6 +39,7 @@ return function(mine)
     row = mine.row, model_field = "Mine", ring = mine.ring,
     model = {
       object "Works" { Animator { controller = controller }, mine.parts, pot_bubble(mine.pot) },
+      mine.walls,
       mine.glitter and object "Glitter" { active = false, mine.glitter },
     },
     effects.level_up {},

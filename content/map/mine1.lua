@@ -7,8 +7,8 @@ return mine {
     site.part("Frame", "models/buildings/mine"),
     site.part("Wheel", "models/buildings/mine_wheel", { position = { -0.55, 2.75, -0.1 } }),
     effects.smoke { position = { 1.25, 2.5, 0.7 } },
-    site.walls { 3.2, 2.5, 2.3 },
   },
+  walls = site.walls { 3.2, 2.5, 2.3 },
   working = { { path = "Wheel", property = "rotation.z", keys = { { 0, 0 }, { 3, -360 } } } },
   resting = { { path = "Smoke", property = "active", keys = { { 0, false } } } },
 }

@@ -8,8 +8,8 @@ return mine {
   parts = {
     site.part("Crag", "models/buildings/giant_rock"),
     site.part("Cart", "models/buildings/cart", { position = { 0, 0.05, -1.35 }, scale = 0.7 }),
-    site.walls({ 3.6, 2.5, 2.7 }, 0.2),
   },
+  walls = site.walls({ 3.6, 2.5, 2.7 }, 0.2),
   working = { { path = "Cart", property = "position.z", relative = true, ease = "in_out_sine", keys = trip } },
   glitter = object "Sparks" {
     position = { 0, 2.3, 0 },

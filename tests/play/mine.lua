@@ -13,9 +13,12 @@ function runs.build()
   play.start()
   game.wait(6)
   economy.go_near "BuildingMine"
-  play.build "BuildingMine"
+  play.pour_into "BuildingMine"
+  game.wait(4)
+  play.close_popup()
   check.equal(level(), 1)
   game.wait(1.5)
+  check.equal(game.shown "UIMiningMachine", true, "after the announcement")
   shot "mine_built"
 
   -- It starts full. Stepping out and in again while the ore flies pays nothing more.

@@ -61,8 +61,9 @@ function runs.arrived()
   play.pour_into "BuildingMine"
   game.wait(4)
   economy.go_near "BuildingMine"
+  local a_minute = play.rows("world")[2].baseRevenueRate * play.rows("GiantRock")[1].miningEfficiency
   game.away(120)
-  check.near(economy.collect_mine(), 2 * 10 * play.rows("GiantRock")[1].miningEfficiency, 100)
+  check.near(economy.collect_mine(), 2 * a_minute, a_minute / 6)
   check.equal(game.text("UIMiningMachine", "采矿升级说明"), "Giant Rock")
   shot "giant_rock"
 end

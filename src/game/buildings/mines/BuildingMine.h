@@ -28,7 +28,8 @@ public:
     int LV() const;
     bool Mine_lv() const { return LV() > 0; }  ///< It is built.
     bool IsBuilt() const override { return Mine_lv(); }
-    std::string GetKey() const;  ///< Of the level.
+    std::string GetKey() const;                    ///< Of the level.
+    Amount ONGMin() const { return Remaining(); }  ///< The ore that it still costs.
     /// Takes one poured batch.
     void On_Mine(Amount ore) { TakeOre(ore); }
     /// Sets the level, and works at its capacity and rate from now on.
