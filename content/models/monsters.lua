@@ -10,7 +10,7 @@ local function pauldrons(color)
     at = { 0.44, 0.74, 0 }, turn = { 0, 0, -35 }, mirror = "x" }
 end
 
-local IMP, OGRE, DEMON, SLIME = "#F2594B", "#8F6BD9", "#B5283F", "#B45CF0"
+local IMP, OGRE, DEMON, SLIME = "#F2594B", "#8F6BD9", "#B5283F", "#FF6FB5"
 
 f.add(set, "grunt", { skin = IMP, shirt = c.timber, sleeves = IMP, trousers = c.coal, boots = c.coal, face = f.scowl(), extras = {
   ears(IMP), m.cone { 0.1, 0.28, c.bone, sides = 5, at = { 0.2, 1.4, -0.1 }, turn = { 0, 0, -15 }, mirror = "x" },

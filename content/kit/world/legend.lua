@@ -44,8 +44,7 @@ legend.signs = {
 --- Templates that are drawn but left out of the game, because they are not finished.
 legend.unfinished = {}
 for name in ([[
-  Island_Newmine turret barracks Island_EnemyCaveHome
-  home_raid
+  Island_Newmine
 ]]):gmatch "%S+" do legend.unfinished[name] = true end
 
 return legend

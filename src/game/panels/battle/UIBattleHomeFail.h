@@ -5,11 +5,9 @@
 
 namespace game {
 
-class UIBattleHomeFail : public Panel<UIBattleHomeFail> {
+class UIBattleHomeFail : public Panel<UIBattleHomeFail, UIBaseDestory> {
 public:
-    UIBattleHomeFail();
-
-    using Panel::Show;
+    void Show() override { Show(nullptr); }
     /// Its button hides it and then runs `action`, which has no owner and tests its own handles.
     void Show(std::function<void()> action);
 };
