@@ -24,11 +24,15 @@ void read_choice(Fields& fields, const std::string& name, T& field, const std::m
 
 void script_ads(Fields fields) {
     stand_ins::Script script = stand_ins::script();
-    read_choice(fields, "rewarded", script.rewarded,
-                {{"reward", Rewarded::reward}, {"skip", Rewarded::skip}, {"fail", Rewarded::fail}, {"none", Rewarded::none}});
+    read_choice(
+        fields, "rewarded", script.rewarded,
+        {{"reward", Rewarded::reward}, {"skip", Rewarded::skip}, {"fail", Rewarded::fail}, {"none", Rewarded::none}});
     read_choice(fields, "interstitial", script.has_interstitial, {{"show", true}, {"none", false}});
     read_choice(fields, "banner", script.has_banner, {{"show", true}, {"none", false}});
-    fields.read("seconds", script.seconds).read("revenue", script.revenue).read("banner_revenue", script.banner_revenue).finish();
+    fields.read("seconds", script.seconds)
+        .read("revenue", script.revenue)
+        .read("banner_revenue", script.banner_revenue)
+        .finish();
     stand_ins::script() = script;
 }
 

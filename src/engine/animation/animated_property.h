@@ -34,16 +34,17 @@ struct AnimatedProperty {
     template <class Holder, class Get, class Set>
     static AnimatedProperty of(Get get, Set set) {
         using T = std::remove_cvref_t<std::invoke_result_t<Get, Holder&>>;
-        return {kind_of(T{}),
-                [](Object& object) -> Ref<Tracked> {
-                    if constexpr (std::is_same_v<Holder, Object>) {
-                        return object;
-                    } else {
-                        return object.get<Holder>();
-                    }
-                },
-                [get](Tracked& holder) { return pack(std::invoke(get, static_cast<Holder&>(holder))); },
-                [set](Tracked& holder, Vec4 value) { std::invoke(set, static_cast<Holder&>(holder), unpack<T>(value)); }};
+        return {
+            kind_of(T{}),
+            [](Object& object) -> Ref<Tracked> {
+                if constexpr (std::is_same_v<Holder, Object>) {
+                    return object;
+                } else {
+                    return object.get<Holder>();
+                }
+            },
+            [get](Tracked& holder) { return pack(std::invoke(get, static_cast<Holder&>(holder))); },
+            [set](Tracked& holder, Vec4 value) { std::invoke(set, static_cast<Holder&>(holder), unpack<T>(value)); }};
     }
 
     static Vec4 pack(float value) { return {value, 0, 0, 0}; }

@@ -141,7 +141,8 @@ void Animator::take(const Transition& transition) {
 }
 
 bool Animator::conditions_hold(const Transition& transition) const {
-    return std::ranges::all_of(transition.conditions, [this](const auto& it) { return it.holds(parameters_[it.parameter]); });
+    return std::ranges::all_of(transition.conditions,
+                               [this](const auto& it) { return it.holds(parameters_[it.parameter]); });
 }
 
 /// Seconds into this lap at which a transition with an exit time leaves; infinite once that has passed.
@@ -153,7 +154,8 @@ float Animator::exit_moment(const Transition& transition) const {
     return lengths * clip.length >= time_ ? lengths * clip.length : INFINITY;
 }
 
-/// The first transition that can be taken by that moment of the lap; for a negative one, the first without an exit time.
+/// The first transition that can be taken by that moment of the lap; for a negative one, the first without an exit
+/// time.
 const Animator::Transition* Animator::open_transition(float until) const {
     bool held = false;
     for (const Transition& transition : current().transitions) {

@@ -46,7 +46,8 @@ Controller::Condition read_condition(const Controller& controller, const Value& 
 
 int channel_for(Controller& controller, const AnimationClip::Track& track) {
     auto& channels = controller.channels;
-    auto channel = std::ranges::find_if(channels, [&](const auto& it) { return it.path == track.path && it.property == track.property; });
+    auto channel = std::ranges::find_if(
+        channels, [&](const auto& it) { return it.path == track.path && it.property == track.property; });
     if (channel == channels.end()) {
         channel = channels.insert(channel, {track.path, track.name, track.property, glm::bvec4(false), true});
     }

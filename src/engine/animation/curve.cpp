@@ -48,7 +48,9 @@ float eased(Ease ease, float t) {
 }
 
 std::span<const std::string_view> enum_names(Ease) {
-    static constexpr std::string_view names[] = {"linear", "step", "in_quad", "out_quad", "in_out_quad", "in_cubic", "out_cubic", "in_out_quart", "in_out_sine", "in_back", "out_back", "out_bounce", "out_elastic"};
+    static constexpr std::string_view names[] = {"linear",   "step",       "in_quad",      "out_quad",    "in_out_quad",
+                                                 "in_cubic", "out_cubic",  "in_out_quart", "in_out_sine", "in_back",
+                                                 "out_back", "out_bounce", "out_elastic"};
     return names;
 }
 
@@ -69,10 +71,14 @@ Gradient Gradient::from_value(const Value& value) {
     Gradient gradient;
     Fields fields(value);
     if (const Value* keys = fields.take("colors")) {
-        gradient.colors = read_keys<ColorKey>(*keys, 2, [](float time, auto parts) { return ColorKey{time, read_as<Color>(parts[1])}; });
+        gradient.colors = read_keys<ColorKey>(*keys, 2, [](float time, auto parts) {
+            return ColorKey{time, read_as<Color>(parts[1])};
+        });
     }
     if (const Value* keys = fields.take("alphas")) {
-        gradient.alphas = read_keys<AlphaKey>(*keys, 2, [](float time, auto parts) { return AlphaKey{time, read_as<float>(parts[1])}; });
+        gradient.alphas = read_keys<AlphaKey>(*keys, 2, [](float time, auto parts) {
+            return AlphaKey{time, read_as<float>(parts[1])};
+        });
     }
     fields.finish();
     return gradient;

@@ -34,7 +34,8 @@ std::vector<Key> read_keys(const Value& list, std::size_t most_parts, Make make)
     std::vector<Key> keys;
     for (const Value& item : list.items()) {
         const auto parts = item.items();
-        if (parts.size() < 2 || parts.size() > most_parts || !item.entries().empty()) item.throw_expected("{time, value}");
+        if (parts.size() < 2 || parts.size() > most_parts || !item.entries().empty())
+            item.throw_expected("{time, value}");
         const auto time = static_cast<float>(parts[0].number());
         if (!keys.empty() && time < keys.back().time) throw ContentError("the times must not go down");
         keys.push_back(make(time, parts));

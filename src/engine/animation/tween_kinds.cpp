@@ -74,14 +74,16 @@ Tween move_axis(const Ref<Object>& object, Vec3 (Object::*get)() const, void (Ob
         position[axis] = value;
         (it.*set)(position);
     };
-    return property(object, [=](Object& it) { return (it.*get)()[axis]; }, set_axis, to, seconds);
+    return property(
+        object, [=](Object& it) { return (it.*get)()[axis]; }, set_axis, to, seconds);
 }
 
 /// `apply` gets the state that `read` gave at the first step, and the share.
 template <class Read, class Apply>
 Tween from_start(const Ref<Object>& object, float seconds, Read read, Apply apply) {
     const auto start = std::make_shared<std::invoke_result_t<Read, Object&>>();
-    return custom(object, seconds, [=] { *start = std::invoke(read, *object); }, [=](float share) { apply(*start, share); });
+    return custom(
+        object, seconds, [=] { *start = std::invoke(read, *object); }, [=](float share) { apply(*start, share); });
 }
 
 }  // namespace
@@ -92,7 +94,8 @@ Tween value(Owner target, float from, float to, float seconds, std::function<voi
 }
 
 Tween scale(const Ref<Object>& object, Vec3 to, float seconds) {
-    return property(object, &Object::local_scale, [](Object& it, Vec3 scale) { it.set_local_scale(scale); }, to, seconds);
+    return property(
+        object, &Object::local_scale, [](Object& it, Vec3 scale) { it.set_local_scale(scale); }, to, seconds);
 }
 
 Tween scale(const Ref<Object>& object, float to, float seconds) {

@@ -19,7 +19,8 @@ AudioClip::AudioClip(std::string name, Samples samples)
 Asset<AudioClip> AudioClip::load(std::string_view path) {
     const Value description = assets::description(path);
     try {
-        return std::make_shared<AudioClip>(std::string(path.substr(path.rfind('/') + 1)), read_as<SoundRecipe>(description));
+        return std::make_shared<AudioClip>(std::string(path.substr(path.rfind('/') + 1)),
+                                           read_as<SoundRecipe>(description));
     } catch (const std::exception& failure) {
         throw ContentError(assets::source_name(path), failure);
     }

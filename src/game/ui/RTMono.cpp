@@ -39,7 +39,9 @@ T RTMono::FindOrWarn(const Named<T>& table, std::string_view name, const char* w
     return {};
 }
 
-Ref<Object> RTMono::FindGameObject(std::string_view name) const { return FindOrWarn(nameGameObject, name, no_control); }
+Ref<Object> RTMono::FindGameObject(std::string_view name) const {
+    return FindOrWarn(nameGameObject, name, no_control);
+}
 
 std::vector<Ref<Object>> RTMono::FindGameObjectArray(std::string_view name) const {
     return FindOrWarn(nameGameObjectArray, name, no_control);
@@ -55,16 +57,24 @@ std::vector<std::string> RTMono::FindStringArray(std::string_view name) const {
     return texts ? *texts : std::vector<std::string>();
 }
 
-Value RTMono::FindObject(std::string_view name) const { return FindOrWarn(nameObject, name, no_object); }
+Value RTMono::FindObject(std::string_view name) const {
+    return FindOrWarn(nameObject, name, no_object);
+}
 
-std::vector<Value> RTMono::FindObjectArray(std::string_view name) const { return FindOrWarn(nameObjectArray, name, no_object); }
+std::vector<Value> RTMono::FindObjectArray(std::string_view name) const {
+    return FindOrWarn(nameObjectArray, name, no_object);
+}
 
-std::string RTMono::FindAssetReference(std::string_view name) const { return FindOrWarn(nameAssetReference, name, no_control); }
+std::string RTMono::FindAssetReference(std::string_view name) const {
+    return FindOrWarn(nameAssetReference, name, no_control);
+}
 
 std::vector<std::string> RTMono::FindAssetReferenceArray(std::string_view name) const {
     return FindOrWarn(nameAssetReferenceArray, name, no_control);
 }
 
-bool RTMono::HasGameObject(std::string_view name) const { return Lookup(nameGameObject, name); }
+bool RTMono::HasGameObject(std::string_view name) const {
+    return Lookup(nameGameObject, name);
+}
 
 }  // namespace game

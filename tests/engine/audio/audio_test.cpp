@@ -89,7 +89,8 @@ TEST_F(Audio, SoundReachesTheDeviceAndStopsWhilePaused) {
     const auto output_becomes = [&](bool loud) {
         for (int tries = 0; tries < 1000; ++tries) {
             const std::string bytes = platform::files::read(file).value_or("");
-            if (bytes.size() > 400 && (bytes.find_first_not_of('\0', bytes.size() - 400) != bytes.npos) == loud) return true;
+            if (bytes.size() > 400 && (bytes.find_first_not_of('\0', bytes.size() - 400) != bytes.npos) == loud)
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;

@@ -58,7 +58,8 @@ TEST(ShippedSounds, AreEvenUnclippedAndFreeOfClicks) {
             EXPECT_EQ(samples.front().left, 0);
             EXPECT_EQ(samples.back().left, 0);
         } else {
-            EXPECT_LE(sharpest_kink(samples, -1, 0), std::max(sharpest_kink(samples, -200, -2), sharpest_kink(samples, 1, 20)) + 2);
+            EXPECT_LE(sharpest_kink(samples, -1, 0),
+                      std::max(sharpest_kink(samples, -200, -2), sharpest_kink(samples, 1, 20)) + 2);
         }
         if (clip->name().starts_with("bg_")) {
             EXPECT_GE(clip->length(), 30);

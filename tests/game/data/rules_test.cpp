@@ -6,8 +6,8 @@
 #include "engine/base/text.h"
 #include "game/data/battle/MonsterLandDataManager.h"
 #include "game/data/features/MysteriousDataManager.h"
-#include "game/data/features/ShopData_refuseManager.h"
 #include "game/data/features/ShopDataManager.h"
+#include "game/data/features/ShopData_refuseManager.h"
 #include "game/data/features/SubmarineDataManager.h"
 #include "game/data/mining/MiningMachineDataManager.h"
 #include "game/data/world/BuildingsDataManager.h"
@@ -128,7 +128,8 @@ TEST_F(Rules, ABigScanNeverHasASingleRareFind) {
         const std::vector<int> finds = submarine.探索点出来数量();
         return finds.size() < 4 ? 0 : static_cast<int>(std::ranges::count_if(finds, [](int id) { return id > 1; }));
     };
-    EXPECT_THAT(Outcomes(rare_finds_in_big_scan), testing::AllOf(testing::Contains(2), testing::Not(testing::Contains(1))));
+    EXPECT_THAT(Outcomes(rare_finds_in_big_scan),
+                testing::AllOf(testing::Contains(2), testing::Not(testing::Contains(1))));
     EXPECT_EQ(SubmarineDataManager::xunhuan(1, 0), 0);
 }
 

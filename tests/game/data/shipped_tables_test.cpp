@@ -73,7 +73,8 @@ TEST_F(ShippedTables, DefencesKeepUpWithTheWeapon) {
         EXPECT_GE(barracks.hplong, 100);
         EXPECT_GE(TowerDataManager::Instance().OnHp(weapon.level), 100);
         EXPECT_TRUE(DogfaceDataManager::Instance().ContainsItem(barracks.dogfaceid));
-        EXPECT_TRUE(ModelDataManager::Instance().ContainsItem(DogfaceLevelDataManager::Instance().mArray[barracks.lv].model));
+        EXPECT_TRUE(
+            ModelDataManager::Instance().ContainsItem(DogfaceLevelDataManager::Instance().mArray[barracks.lv].model));
     }
 }
 
@@ -86,7 +87,8 @@ TEST_F(ShippedTables, EveryRockAndMinerHasItsRow) {
         EXPECT_TRUE(level.RareOreGrade == 0 || RareRockDataManager::Instance().ContainsItem(level.RareOreGrade));
     }
     for (const NewinesData& mine : NewinesDataManager::Instance().GetAllItem()) {
-        for (const int miner : TableUtil::Ints(mine.minerInfo)) EXPECT_TRUE(MinerDataManager::Instance().ContainsItem(miner));
+        for (const int miner : TableUtil::Ints(mine.minerInfo))
+            EXPECT_TRUE(MinerDataManager::Instance().ContainsItem(miner));
         EXPECT_EQ(mine.MinerPrice(0), 0);
         EXPECT_GT(mine.MinerPrice(mine.MinerSlots() - 1), 0);
     }

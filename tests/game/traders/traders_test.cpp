@@ -37,7 +37,8 @@ class TradersTest : public GameTest {
 protected:
     void SetUp() override {
         boot();
-        ASSERT_TRUE(wait_until([] { return Player::Instance && Player::Instance->isInit && !UILoading::I().isShow(); }));
+        ASSERT_TRUE(
+            wait_until([] { return Player::Instance && Player::Instance->isInit && !UILoading::I().isShow(); }));
         AdsManager::instance->ResetTimeEvent(1000);
     }
 

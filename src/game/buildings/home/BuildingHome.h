@@ -40,12 +40,12 @@ private:
     void ShowPanel() override;
     void HidePanel() override;
 
-    void LoadCoinMethod();  ///< Shows the look of the present level.
-    void 设置触发碰撞();  ///< Watches the edge of this world's home island.
+    void LoadCoinMethod();      ///< Shows the look of the present level.
+    void 设置触发碰撞();        ///< Watches the edge of this world's home island.
     Routine MoveToPosition1();  ///< Swaps the look after an upgrade.
 
-    Ref<Object> 感叹号;  ///< The exclamation mark.
-    Ref<Object> 触发碰撞;  ///< Holds the home island's bounds, one child for each world.
+    Ref<Object> 感叹号;                      ///< The exclamation mark.
+    Ref<Object> 触发碰撞;                    ///< Holds the home island's bounds, one child for each world.
     std::vector<Ref<Object>> Home_ObjCount;  ///< The three looks.
     Ref<Object> EffHome;
 };

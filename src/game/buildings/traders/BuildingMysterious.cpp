@@ -93,14 +93,20 @@ void BuildingMysterious::on_trigger_exit(Collider& other) {
     if (mMysterious) OreSite::on_trigger_exit(other);
 }
 
-void BuildingMysterious::EnterBuilt() { std::exchange(show_newhead, false) ? PassStepToGuide() : Onshow(); }
+void BuildingMysterious::EnterBuilt() {
+    std::exchange(show_newhead, false) ? PassStepToGuide() : Onshow();
+}
 
 void BuildingMysterious::Onshow() {
     if (GameTimePet::Mysterious_End()) OpenPanel();
 }
 
-void BuildingMysterious::ShowPanel() { UIMysterious::I().Show(); }
+void BuildingMysterious::ShowPanel() {
+    UIMysterious::I().Show();
+}
 
-void BuildingMysterious::HidePanel() { UIMysterious::I().Hide(); }
+void BuildingMysterious::HidePanel() {
+    UIMysterious::I().Hide();
+}
 
 }  // namespace game

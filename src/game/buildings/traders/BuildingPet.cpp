@@ -46,9 +46,13 @@ void BuildingPet::Init() {
     OreSite::Init();
 }
 
-void BuildingPet::ShowPanel() { UIPet::I().Show(); }
+void BuildingPet::ShowPanel() {
+    UIPet::I().Show();
+}
 
-void BuildingPet::HidePanel() { UIPet::I().Hide(); }
+void BuildingPet::HidePanel() {
+    UIPet::I().Hide();
+}
 
 void BuildingPet::OnAnaPer() {
     AnaPet = true;

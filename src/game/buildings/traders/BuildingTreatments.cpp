@@ -52,8 +52,12 @@ void BuildingTreatments::武器感叹() {
     if (IsBuilt()) 感叹号->set_active(WeaponLevel1DataManger::Instance().盔甲感叹号());
 }
 
-void BuildingTreatments::ShowPanel() { UITreatments::I().Show(); }
+void BuildingTreatments::ShowPanel() {
+    UITreatments::I().Show();
+}
 
-void BuildingTreatments::HidePanel() { UITreatments::I().Hide(); }
+void BuildingTreatments::HidePanel() {
+    UITreatments::I().Hide();
+}
 
 }  // namespace game

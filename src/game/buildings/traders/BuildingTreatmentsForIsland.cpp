@@ -27,8 +27,10 @@ void BuildingTreatmentsForIsland::describe(Fields& fields) {
 void BuildingTreatmentsForIsland::Init() {
     object().set_active(false);
     instance = this;
-    RTEvent::OnPlayer(圈, this, [this] { EnterRing(); }, [this] { LeaveRing(); });
-    RTEvent::OnPlayer(对话框碰撞, this, [this] { ShowDiag(); }, [this] { Hide(); });
+    RTEvent::OnPlayer(
+        圈, this, [this] { EnterRing(); }, [this] { LeaveRing(); });
+    RTEvent::OnPlayer(
+        对话框碰撞, this, [this] { ShowDiag(); }, [this] { Hide(); });
 }
 
 void BuildingTreatmentsForIsland::EnterRing() {
@@ -52,7 +54,9 @@ void BuildingTreatmentsForIsland::Show(int index) {
     UIDialog::I().Show(LanguagesManager::Name("fightman_speak" + std::to_string(index)), 对话框父节点);
 }
 
-void BuildingTreatmentsForIsland::Hide() { UIDialog::I().Hide(); }
+void BuildingTreatmentsForIsland::Hide() {
+    UIDialog::I().Hide();
+}
 
 void BuildingTreatmentsForIsland::设置圈() {
     圈->set_active(false);

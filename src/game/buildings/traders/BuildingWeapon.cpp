@@ -114,9 +114,13 @@ void BuildingWeapon::EnterBuilt() {
     OreSite::EnterBuilt();
 }
 
-void BuildingWeapon::ShowPanel() { UIBlacksmith::I().Show(); }
+void BuildingWeapon::ShowPanel() {
+    UIBlacksmith::I().Show();
+}
 
-void BuildingWeapon::HidePanel() { UIBlacksmith::I().Hide(); }
+void BuildingWeapon::HidePanel() {
+    UIBlacksmith::I().Hide();
+}
 
 // The forged weapon.
 

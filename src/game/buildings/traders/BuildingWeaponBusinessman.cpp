@@ -30,7 +30,9 @@ constexpr float view_check_seconds = 0.1f;
 constexpr float blow_guard_seconds = 0.3f;
 constexpr float bar_slide_seconds = 0.2f;
 
-Ref<Slider> BarIn(const Ref<Object>& holder) { return holder->get_in_children<Slider>(Search::all); }
+Ref<Slider> BarIn(const Ref<Object>& holder) {
+    return holder->get_in_children<Slider>(Search::all);
+}
 
 }  // namespace
 
@@ -60,8 +62,10 @@ void BuildingWeaponBusinessman::Init() {
     碰撞->set_active(weaponBusinessmanData->IsUnLock());
     Refresh();
     DisplayWeapon();
-    RTEvent::OnPlayer(碰撞, this, [this] { EnterSalesZone(); }, [this] { LeaveSalesZone(); });
-    RTEvent::OnPlayer(对话框碰撞, this, [this] { ShowDiag(); }, [this] { Hide(); });
+    RTEvent::OnPlayer(
+        碰撞, this, [this] { EnterSalesZone(); }, [this] { LeaveSalesZone(); });
+    RTEvent::OnPlayer(
+        对话框碰撞, this, [this] { ShowDiag(); }, [this] { Hide(); });
 }
 
 void BuildingWeaponBusinessman::LeaveOnceOutOfView() {
@@ -144,6 +148,8 @@ void BuildingWeaponBusinessman::Show(std::string_view key) {
     UIDialog::I().Show(LanguagesManager::Name(key), 对话框父节点);
 }
 
-void BuildingWeaponBusinessman::Hide() { UIDialog::I().Hide(); }
+void BuildingWeaponBusinessman::Hide() {
+    UIDialog::I().Hide();
+}
 
 }  // namespace game

@@ -15,8 +15,8 @@
 #include "game/data/table/TableManager.h"
 #include "game/services/SocialSdk.h"
 #include "game/services/analytics/AnalyticHelper.h"
-#include "game/ui/text/LanguagesManager.h"
 #include "game/ui/screens/UILoading.h"
+#include "game/ui/text/LanguagesManager.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 

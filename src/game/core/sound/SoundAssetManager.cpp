@@ -35,8 +35,10 @@ Asset<AudioClip> TryDecode(const std::string& name, std::string_view bytes) {
 Asset<AudioClip> SoundAssetManager::Load(const std::string& assetName) {
     const auto [entry, is_new] = mLoadedClips.try_emplace(assetName);
     if (!is_new) return entry->second;
-    entry->second = FindShipped(assetName, {"Sounds/SoundFX/", "Sounds/Songs/", "Sounds/SoundUI/", "Music/", "Effect/"});
-    if (!entry->second) GameLog::Warn("Fail load sound prefab from assetbundle: <color=orange>[{0}]</color>", assetName);
+    entry->second =
+        FindShipped(assetName, {"Sounds/SoundFX/", "Sounds/Songs/", "Sounds/SoundUI/", "Music/", "Effect/"});
+    if (!entry->second)
+        GameLog::Warn("Fail load sound prefab from assetbundle: <color=orange>[{0}]</color>", assetName);
     return entry->second;
 }
 
@@ -96,7 +98,8 @@ void SoundAssetManager::Predown(const std::string& path) {
 bool SoundAssetManager::CheckFileExist(const std::string& path) const {
     const std::string file = BundlePath(path);
     const auto& resources = ResmgrNative::Instance();
-    if (resources.CheckFileExist(Const::RES_GROUP1, file) || resources.CheckFileExist(Const::RES_GROUP(), file)) return true;
+    if (resources.CheckFileExist(Const::RES_GROUP1, file) || resources.CheckFileExist(Const::RES_GROUP(), file))
+        return true;
     GameLog::Debug("(ResmgrNative) File {0} Exist False", file);
     return false;
 }
@@ -108,7 +111,8 @@ void SoundAssetManager::UnloadAll() {
     mLoadedClips.clear();
 }
 
-Routine SoundAssetManager::LoadDIYAsync(std::string audioPath, std::function<void()> onFinish, std::function<void()> onFailed) {
+Routine SoundAssetManager::LoadDIYAsync(std::string audioPath, std::function<void()> onFinish,
+                                        std::function<void()> onFailed) {
     if (!AudioDIY || audioPath != currentDIYPath) {
         const bool is_url = audioPath.find("://") != std::string::npos;
         platform::http::Request request(is_url ? audioPath : platform::http::file_url(audioPath));

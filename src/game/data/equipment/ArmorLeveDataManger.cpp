@@ -16,7 +16,8 @@ const ArmorLevelData* ArmorLeveDataManger::GetArmorLevelData(int level, int id) 
 }
 
 Amount ArmorLeveDataManger::UpgradePrice() const {
-    return mGroups[PairKey(DataManager::mAccount->CorseletData_LV(), ActorDataManager::Instance().PlayerRow().armor)].coin;
+    return mGroups[PairKey(DataManager::mAccount->CorseletData_LV(), ActorDataManager::Instance().PlayerRow().armor)]
+        .coin;
 }
 
 }  // namespace game

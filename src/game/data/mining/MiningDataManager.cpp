@@ -25,7 +25,8 @@ int MiningDataManager::OnAdditionalDropInt(int lv) const {
 }
 
 int MiningDataManager::PlainGradeCount() const {
-    return static_cast<int>(std::ranges::count_if(mItemArray, [](const MiningData& row) { return row.lv <= golden_offset; }));
+    return static_cast<int>(
+        std::ranges::count_if(mItemArray, [](const MiningData& row) { return row.lv <= golden_offset; }));
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ int ParseWhole(const std::string& cell) {
         throw TextError(fmt::format("\"{}\" is out of range", cell));
     }
     constexpr double tolerance = 1e-6;
-    if (std::abs(value - whole) > tolerance * std::abs(value)) throw TextError(fmt::format("\"{}\" is not whole", cell));
+    if (std::abs(value - whole) > tolerance * std::abs(value))
+        throw TextError(fmt::format("\"{}\" is not whole", cell));
     return to_int(whole);
 }
 

@@ -30,14 +30,14 @@ private:
     void ShowAdOffer(const std::string& level_line);
 
     Ref<Text> lv_Text;
-    Ref<Text> Gong;     ///< What the next level brings.
-    Ref<Text> explain;  ///< What the house is for.
-    Ref<Text> 获得txt;  ///< The ad button's caption.
+    Ref<Text> Gong;                ///< What the next level brings.
+    Ref<Text> explain;             ///< What the house is for.
+    Ref<Text> 获得txt;             ///< The ad button's caption.
     Ref<Text> advertisingbg_Text;  ///< The price that goes with an ad.
-    Ref<Text> And_textname;  ///< What the ad gives...
-    Ref<Text> And_Gold;      ///< ...and how much.
-    Ref<Object> goad;        ///< The ore icon of that amount.
-    Ref<Object> LiuGuang;    ///< The ad button's shimmer.
+    Ref<Text> And_textname;        ///< What the ad gives...
+    Ref<Text> And_Gold;            ///< ...and how much.
+    Ref<Object> goad;              ///< The ore icon of that amount.
+    Ref<Object> LiuGuang;          ///< The ad button's shimmer.
 };
 
 }  // namespace game

@@ -31,7 +31,9 @@ void PetRewardPage::FindControls(const RTMono& mono) {
     pet_skill = mono.Find<Text>("宠物技能");
 }
 
-void PetRewardPage::OnGame(int num) const { ShowOnly(mModel, num); }
+void PetRewardPage::OnGame(int num) const {
+    ShowOnly(mModel, num);
+}
 
 void PetRewardPage::Grant(int kind) const {
     PetDataManager& pets = PetDataManager::Instance();

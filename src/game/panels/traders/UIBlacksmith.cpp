@@ -21,13 +21,21 @@ namespace game {
 
 namespace {
 
-Account& Save() { return *DataManager::mAccount; }
+Account& Save() {
+    return *DataManager::mAccount;
+}
 
-WeaponLevel1DataManger& Weapons() { return WeaponLevel1DataManger::Instance(); }
+WeaponLevel1DataManger& Weapons() {
+    return WeaponLevel1DataManger::Instance();
+}
 
-bool HasNextArmour() { return Save().CorseletData_LV() < ArmorLeveDataManger::Instance().MaxData->level; }
+bool HasNextArmour() {
+    return Save().CorseletData_LV() < ArmorLeveDataManger::Instance().MaxData->level;
+}
 
-std::string LevelText(int level) { return fmt::format("{} {}", LanguagesManager::Name("level"), level); }
+std::string LevelText(int level) {
+    return fmt::format("{} {}", LanguagesManager::Name("level"), level);
+}
 
 std::string PriceText(bool on_sale, Amount price) {
     return on_sale ? UIOre::OnValue(price) : LanguagesManager::Name("maxlv2");
@@ -102,11 +110,17 @@ int UIBlacksmith::GetLevel() {
     return std::max(dropped, Save().WeaponData_LV());
 }
 
-bool UIBlacksmith::HasNextWeapon() { return Weapons().mGroups.contains(GetLevel() + 1); }
+bool UIBlacksmith::HasNextWeapon() {
+    return Weapons().mGroups.contains(GetLevel() + 1);
+}
 
-Amount UIBlacksmith::WeaponPrice() { return Weapons().Oncoin(GetLevel()); }
+Amount UIBlacksmith::WeaponPrice() {
+    return Weapons().Oncoin(GetLevel());
+}
 
-bool UIBlacksmith::CanBuyWeapon() { return HasNextWeapon() && Save().TotalGold() >= WeaponPrice(); }
+bool UIBlacksmith::CanBuyWeapon() {
+    return HasNextWeapon() && Save().TotalGold() >= WeaponPrice();
+}
 
 void UIBlacksmith::OnWeaponButton() {
     if (!CanBuyWeapon()) return;
@@ -147,8 +161,8 @@ void UIBlacksmith::ForgeNextWeapon() {
 
 void UIBlacksmith::OnArmourButton() {
     const bool upgraded_before_ad =
-        AdsManager::IsAllowShowInters &&
-        AdsManager::instance->ShowInterstitialVideo(AdsEvent::防具升级, [this] { UpgradeArmour(); }, false, true);
+        AdsManager::IsAllowShowInters && AdsManager::instance->ShowInterstitialVideo(
+                                             AdsEvent::防具升级, [this] { UpgradeArmour(); }, false, true);
     if (!upgraded_before_ad) UpgradeArmour();
 }
 

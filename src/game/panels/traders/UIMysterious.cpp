@@ -22,7 +22,9 @@ namespace {
 constexpr int visitor_model = PetRewardPage::pet_kinds;
 constexpr char target_color[] = "#00FCFF", shortfall_color[] = "#FF0000";
 
-Account& Save() { return *DataManager::mAccount; }
+Account& Save() {
+    return *DataManager::mAccount;
+}
 
 }  // namespace
 
@@ -60,11 +62,17 @@ void UIMysterious::Hide() {
 
 // The task.
 
-std::string UIMysterious::TaskId() { return "task" + std::to_string(Save().mMysteriousCount()); }
+std::string UIMysterious::TaskId() {
+    return "task" + std::to_string(Save().mMysteriousCount());
+}
 
-Amount UIMysterious::Mysterious_Count() { return Save().MysteriousGoldNum(); }
+Amount UIMysterious::Mysterious_Count() {
+    return Save().MysteriousGoldNum();
+}
 
-bool UIMysterious::Mysterious_TotalGold() { return Mysterious_Count() >= Save().MysteriousGold(); }
+bool UIMysterious::Mysterious_TotalGold() {
+    return Mysterious_Count() >= Save().MysteriousGold();
+}
 
 void UIMysterious::UpdatedParameter() {
     if (Save().Mysterious_Open()) {

@@ -20,7 +20,9 @@ namespace {
 constexpr int list_page = 0, reward_page = 1;
 constexpr float unclaimed_alpha = 0.5f;
 
-MysteriousDataManager& Tasks() { return MysteriousDataManager::Instance(); }
+MysteriousDataManager& Tasks() {
+    return MysteriousDataManager::Instance();
+}
 
 }  // namespace
 
@@ -64,7 +66,9 @@ void UINewMysterious::Hide() {
     InputManager::Instance().isInputEnable = true;
 }
 
-void UINewMysterious::更新时间(const std::string& time) { countdown_->set_text(time); }
+void UINewMysterious::更新时间(const std::string& time) {
+    countdown_->set_text(time);
+}
 
 void UINewMysterious::任务初始化() {
     ShowOnly(pages_, list_page);
@@ -106,7 +110,8 @@ bool UINewMysterious::ShowProgress(const 任务详细& row) {
 void UINewMysterious::已经领奖() {
     const auto claimed = std::ranges::count_if(rows_, &ShowProgress);
     claimed_bar_->set_value(static_cast<float>(claimed));
-    for (int i = 0; i < std::ssize(claimed_marks_); ++i) claimed_marks_[i]->set_alpha(i < claimed ? 1 : unclaimed_alpha);
+    for (int i = 0; i < std::ssize(claimed_marks_); ++i)
+        claimed_marks_[i]->set_alpha(i < claimed ? 1 : unclaimed_alpha);
     if (claimed == std::ssize(rows_) && !pet_given_) Onpet();
 }
 

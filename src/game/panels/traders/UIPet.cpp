@@ -17,10 +17,14 @@ namespace game {
 
 namespace {
 
-PetDataManager& Pets() { return PetDataManager::Instance(); }
+PetDataManager& Pets() {
+    return PetDataManager::Instance();
+}
 
 /// The index of a pet's picture, model and skill: 0 for the model "pet1".
-int KindOf(const std::string& name) { return parse_int(split(Pets().OnPetID(name), 't').at(1)) - 1; }
+int KindOf(const std::string& name) {
+    return parse_int(split(Pets().OnPetID(name), 't').at(1)) - 1;
+}
 
 }  // namespace
 

@@ -18,11 +18,17 @@ namespace game {
 
 namespace {
 
-Amount Price() { return Player::Instance->OnTreatments(); }
+Amount Price() {
+    return Player::Instance->OnTreatments();
+}
 
-bool CanAfford() { return DataManager::mAccount->TotalGold() >= Price(); }
+bool CanAfford() {
+    return DataManager::mAccount->TotalGold() >= Price();
+}
 
-bool CanHeal() { return CanAfford() && !Player::Instance->GetFullHP(); }
+bool CanHeal() {
+    return CanAfford() && !Player::Instance->GetFullHP();
+}
 
 /// The very last level is the smith's to sell.
 bool HasNextArmour() {

@@ -19,9 +19,13 @@ namespace {
 constexpr float percent = 100;
 
 /// Null once the player has the last.
-const ArmorLevelDataForIsland* NextArmour() { return Player::Instance->nextArmorLevelDataForIsland; }
+const ArmorLevelDataForIsland* NextArmour() {
+    return Player::Instance->nextArmorLevelDataForIsland;
+}
 
-void SaySoldOut() { UITips::I().Show("maxlv2", true); }
+void SaySoldOut() {
+    UITips::I().Show("maxlv2", true);
+}
 
 }  // namespace
 
@@ -51,7 +55,9 @@ void UITreatmentsForIsland::BuyWithGems() {
     if (UIOre::I().OnTotalGemstone(-NextArmour()->coin)) HandOver(true);
 }
 
-void UITreatmentsForIsland::OnAdRewarded() { NextArmour() ? HandOver(false) : SaySoldOut(); }
+void UITreatmentsForIsland::OnAdRewarded() {
+    NextArmour() ? HandOver(false) : SaySoldOut();
+}
 
 void UITreatmentsForIsland::HandOver(bool heals) {
     Account& account = *DataManager::mAccount;

@@ -40,7 +40,8 @@ void AdScreen::UpdateCard() {
     }
     card_->FindGameObject("reward")->set_active(ad->kind == stand_ins::CardKind::rewarded);
     card_->FindGameObject("countdown")->require<Text>()->set_text(fmt::format("{}", std::ceil(ad->seconds_left)));
-    card_->FindGameObject("ring")->require<Image>()->set_fill(static_cast<float>(ad->seconds_left / std::max(ad->seconds, 0.01)));
+    card_->FindGameObject("ring")->require<Image>()->set_fill(
+        static_cast<float>(ad->seconds_left / std::max(ad->seconds, 0.01)));
 }
 
 }  // namespace game

@@ -278,7 +278,8 @@ void AdsManager::InterstitialAdShowEvent(const std::string&) {
     mAdPlayState = AdPlayState::Load;
     const int count = DataManager::InterAdOpenCount() + 1;
     DataManager::SetInterAdOpenCount(count);
-    if (std::ranges::count(interstitial_counts_reported, count) > 0) AnalyticHelper::FireEvent(fmt::format("adi_show1_{}", count));
+    if (std::ranges::count(interstitial_counts_reported, count) > 0)
+        AnalyticHelper::FireEvent(fmt::format("adi_show1_{}", count));
 }
 
 void AdsManager::InterstitialAdClosedEvent() {

@@ -72,7 +72,8 @@ void MediationAdNetwork::init() {
         initialized = true;
     };
     mediation::start(settings::get_string("mediation_key"),
-                     {MediationAdType::Reward_Android(), MediationAdType::Interstitial_android(), MediationAdType::Interstitial_android3()},
+                     {MediationAdType::Reward_Android(), MediationAdType::Interstitial_android(),
+                      MediationAdType::Interstitial_android3()},
                      Owned(this, on_started));
     Taichi::Instance().InitTaichi();
     mediation::listen(Owned(this, [this](const Report& report) { OnReport(report); }));
@@ -124,7 +125,8 @@ void MediationAdNetwork::showDebugView() {
 }
 
 void MediationAdNetwork::CreateBanner() {
-    AdsManager::instance->CreateBanner(MediationAdType::Banner_android(), platform::services::BannerPosition::bottom_center);
+    AdsManager::instance->CreateBanner(MediationAdType::Banner_android(),
+                                       platform::services::BannerPosition::bottom_center);
 }
 
 void MediationAdNetwork::OnReport(const Report& report) {
@@ -138,9 +140,7 @@ void MediationAdNetwork::OnReport(const Report& report) {
 void MediationAdNetwork::OnInterstitial(const Report& report) {
     AdsManager& ads = *AdsManager::instance;
     switch (report.stage) {
-        case Stage::loaded:
-            retryInterAttempt.attempt = 0;
-            return ads.InterstitialAdReadyEvent();
+        case Stage::loaded: retryInterAttempt.attempt = 0; return ads.InterstitialAdReadyEvent();
         case Stage::load_failed:
             ads.InterstitialAdLoadFailedEvent(report.unit);
             if (retryInterAttempt.attempt < interstitial_attempts_before_restart)
@@ -173,16 +173,10 @@ void MediationAdNetwork::OnRewarded(const Report& report) {
             if (const auto revenue = mediation::last_revenue(report.unit))
                 AnalyticHelper::FireEvent("Ad_Impression_Revenue_IS_D", Taichi::InDollars(*revenue), true, false);
             return;
-        case Stage::display_failed:
-            cacheAdVideo();
-            return ads.RewardedVideoAdShowFailedEvent(report.unit);
+        case Stage::display_failed: cacheAdVideo(); return ads.RewardedVideoAdShowFailedEvent(report.unit);
         case Stage::clicked: return ads.RewardedVideoAdDidClick();
-        case Stage::rewarded:
-            ads.RewardedVideoAdDidGiven(report.unit);
-            return ReportImpression(report.unit);
-        case Stage::hidden:
-            cacheAdVideo();
-            return ads.RewardedVideoAdDidClose();
+        case Stage::rewarded: ads.RewardedVideoAdDidGiven(report.unit); return ReportImpression(report.unit);
+        case Stage::hidden: cacheAdVideo(); return ads.RewardedVideoAdDidClose();
         default: return;
     }
 }

@@ -25,9 +25,9 @@ constexpr float poll_seconds = 0.1f;
 constexpr char currency[] = "USD";
 
 const SavedText cached_file("Taichi_Json_Data");
-const SavedDouble totalRevenue("totalRevenue", "totalRevenue");                    // Of the day below.
+const SavedDouble totalRevenue("totalRevenue", "totalRevenue");  // Of the day below.
 const SavedText lastRevDate("lastRevDate");
-const SavedInt UpRevenueIndex("UpRevenueIndex", lowest_threshold);                 // The next to pass; -1 for none.
+const SavedInt UpRevenueIndex("UpRevenueIndex", lowest_threshold);                  // The next to pass; -1 for none.
 const SavedDouble Total_Ads_Revenue("Total_Ads_Revenue", "Total_Ads_Revenue_001");  // Since the last whole cent.
 
 /// Empty when the settings name no server. It holds the access token, so it must stay out of the log.

@@ -65,7 +65,8 @@ Routine DailyPush::TaskGetPushConfig() {
     const platform::http::Request request(platform::http::file_url(ConfigFile()));
     co_await until([&] { return request.done(); });
     if (request.succeeded()) pushConfig = PushConfig::Parse(request.body());
-    if (!pushConfig) log::warning("[ERROR]本地文件出现问题{}", request.succeeded() ? "too few fields" : request.error());
+    if (!pushConfig)
+        log::warning("[ERROR]本地文件出现问题{}", request.succeeded() ? "too few fields" : request.error());
 }
 
 void DailyPush::ClearNotifications() {
@@ -83,7 +84,8 @@ void DailyPush::DailyRewardPush() const {
     const auto times = split(pushConfig->pushtimeA, ',');
     const auto first = TimeOfDay::Parse(times[0]);
     const auto second = times.size() > 1 ? TimeOfDay::Parse(times[1]) : std::nullopt;
-    if (!first || !second) return log::warning("{}: \"{}\" is not two times of day", pushconfigname, pushConfig->pushtimeA);
+    if (!first || !second)
+        return log::warning("{}: \"{}\" is not two times of day", pushconfigname, pushConfig->pushtimeA);
     OnceDailyPush(*first, "pushtitle", "pushcontent", MusicPushID);
     OnceDailyPush(*second, "pushtitle1", "pushcontent1", UniversalPushID);
 }
