@@ -5,7 +5,7 @@ local fighter = {}
 local SEARCH_RADIUS = 3
 
 -- One for each world, by the `mat` column of the "monster_level" table.
-local SKINS = { "#FFFFFF", { color = "#FFD890", glow = "#2A1C00" }, { color = "#9CB4F0", glow = "#10305A" } }
+local SKINS = { "#FFFFFF", { color = "#B884D0", glow = "#200030" }, { color = "#7090F0", glow = "#003060" } }
 
 -- `look` has the options of `rig.figure`, and `bow = true` for an archer.
 local function body(name, look, options)
@@ -22,20 +22,23 @@ local function body(name, look, options)
 end
 
 function fighter.monster(name, look)
+  local size = look.scale or 1
   local level = ui.image {
     name = "Level", picture = "pictures/ui/disc", color = "#2A2230", size = 50, at = "left", x = -36,
     ui.label { control = "等级", text = "1", color = "white", font_size = 32, w = 44, h = 44, wrap = false },
   }
   return body(name, with(look, { model = "models/monsters/" .. name }), {
     layer = "Enemy", tree = { tree = "trees/monster" },
-    bar = { color = "#F0483C", w = 110 * (look.scale or 1), bar = { control = "血量条", x = 16, level } },
+    bar = {
+      position = { 0, 2.2 * size, 0 }, color = "#F0483C", w = 110 * size, bar = { control = "血量条", x = 16, level },
+    },
     tables = { nameGameObject = { ["材质"] = ref "Rig" }, nameObjectArray = { ["材质球"] = SKINS } },
   })
 end
 
 function fighter.soldier(name, look)
   return body(name, with(look, { model = "models/people/" .. name }), {
-    tree = { tree = "trees/soldier" }, bar = { color = "#4DB2FF", w = 100, h = 22 },
+    tree = { tree = "trees/soldier" }, bar = { position = { 0, 2.2, 0 }, color = "#4DB2FF", w = 100, h = 22 },
   })
 end
 

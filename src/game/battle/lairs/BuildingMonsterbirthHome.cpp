@@ -213,7 +213,7 @@ void BuildingMonsterbirthHome::CreateChanger() {
     if (mapItem) return;
     if (Event) EndFocus();
     PlaceMine();
-    if (tableData->IsChange()) return HandOverToMine();
+    if (tableData->IsChange()) return HandOverToMine(false);
     tableData->SetIsChange(true);  // In the step that takes the price.
     start_routine(GiveWayToMine());
 }
@@ -234,11 +234,11 @@ Routine BuildingMonsterbirthHome::GiveWayToMine() {
     触发碰撞->set_active(false);  // Shrinking it would count as leaving the island.
     tween::scale(object(), 0, shrink_seconds);
     co_await seconds(shrink_seconds);
-    HandOverToMine();
+    HandOverToMine(true);
 }
 
-void BuildingMonsterbirthHome::HandOverToMine() {
-    mapItem->require<BuildingNewines>()->CreateChanger(false);
+void BuildingMonsterbirthHome::HandOverToMine(bool is_new) {
+    mapItem->require<BuildingNewines>()->CreateChanger(is_new);
     object().destroy();
 }
 

@@ -59,7 +59,8 @@ private:
     void EndFocus();
     void PlaceMine();
     Routine GiveWayToMine();
-    void HandOverToMine();
+    /// A mine that `is_new` rises; one that was converted earlier just stands there.
+    void HandOverToMine(bool is_new);
 
     Ref<Object> 出生点;        ///< Where its monsters appear.
     Ref<Object> 碰撞盒;        ///< The zone of the offer.

@@ -185,6 +185,9 @@ Routine Defence::Smoke() {
 // Repair.
 
 void Defence::WatchRepairZone() {
+    LinHp = Global::Int(Rules().repair_below_row);
+    LinHp1 = Global::Float(Rules().repair_percent_row);
+    mHpTime = Global::Float(Rules().repair_seconds_row);
     const auto arrive = [this] {
         isBattleB = true;
         ClaimPour();
@@ -193,19 +196,19 @@ void Defence::WatchRepairZone() {
 }
 
 bool Defence::NeedsRepair() const {
-    return isBattle && !GameOver && Hp_Bai <= Global::Int(Rules().repair_below_row) && !UIBattleVictory::I().isShow();
+    return isBattle && !GameOver && Hp_Bai <= LinHp && !UIBattleVictory::I().isShow();
 }
 
 void Defence::update() {
     if (!isBattleB || !NeedsRepair()) return;
     Timer1 += delta_time();
-    if (Timer1 > Global::Float(Rules().repair_seconds_row)) Repair();
+    if (Timer1 > mHpTime) Repair();
 }
 
 void Defence::Repair() {
     const float full = hp().to_float();
     Timer1 = 0;
-    HP = std::min(HP + Global::Float(Rules().repair_percent_row) * OnePercent().to_float(), full);
+    HP = std::min(HP + LinHp1 * OnePercent().to_float(), full);
     slider->set_value(HP);
     if (HP == full) Hp_Bai = 100;
     if (Percent() >= clears_from_percent) {

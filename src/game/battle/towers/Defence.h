@@ -94,7 +94,10 @@ private:
 
     bool isBattleB = false;  ///< The player stands by to repair, and has not run out of ore.
     int Hp_Bai = 100;        ///< Percent of HP at the last hit, so that a repair once begun goes on to the full.
-    float Timer1 = 0;        ///< Seconds since the last repair step.
+    int LinHp = 95;          ///< The percent at or below which it can be repaired.
+    float LinHp1 = 1;        ///< The percent that one step restores.
+    float mHpTime = 0;       ///< Seconds between two steps...
+    float Timer1 = 0;        ///< ...and since the last.
 
     DamageSmoke smoke_;
     RoutineHandle smoking_;
