@@ -13,6 +13,7 @@ struct Store {
     Values values;
     Keys changed;  ///< Written or removed since the last commit that succeeded.
     std::unique_ptr<File> file;
+    Keys reported;  ///< Found unreadable. Some are read every frame, and one warning is enough.
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
 };
 
@@ -25,7 +26,10 @@ Store& store() {
 template <class T>
 const T* find(std::string_view key) {
     const auto found = store().values.find(key);
-    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == store().values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value) report_unreadable(key, "is of the wrong type");
+    return value;
 }
 
 void set(std::string_view key, Value value) {
@@ -67,6 +71,10 @@ void set_float(std::string_view key, float value) {
 
 void set_string(std::string_view key, std::string_view value) {
     set(key, std::string(value));
+}
+
+void report_unreadable(std::string_view key, std::string_view fault) {
+    if (store().reported.emplace(key).second) log::warning("The saved value \"{}\" {}, and is ignored", key, fault);
 }
 
 bool has(std::string_view key) {

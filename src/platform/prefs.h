@@ -12,7 +12,7 @@
 
 namespace platform::prefs {
 
-/// A key that is absent, or holds a value of another type, reads as the fallback.
+/// A key that is absent, or holds a value of another type, reads as the fallback; the latter with a warning.
 int get_int(std::string_view key, int fallback = 0);  ///< Saturates a value that needs more than 32 bits.
 std::int64_t get_int64(std::string_view key, std::int64_t fallback = 0);
 float get_float(std::string_view key, float fallback = 0);
@@ -21,6 +21,9 @@ std::string get_string(std::string_view key, std::string_view fallback = {});
 void set_int(std::string_view key, std::int64_t value);
 void set_float(std::string_view key, float value);
 void set_string(std::string_view key, std::string_view value);
+
+/// Warns, once for each key, that a reader goes on without the value. `fault` reads like "is not a number".
+void report_unreadable(std::string_view key, std::string_view fault);
 
 bool has(std::string_view key);
 void remove(std::string_view key);

@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -51,6 +54,32 @@ int bind_value(sqlite3_stmt* statement, int index, const Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
     if (const auto* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *real);
     return bind_text(statement, index, std::get<std::string>(value));
+}
+
+/// SQLite checks the structure of its pages, but not the bytes of a key or a value. Never 0, which marks a file from
+/// before there was a checksum.
+std::int32_t checksum_of(const Values& values) {
+    std::uint32_t sum = 2166136261u;  // FNV-1a.
+    const auto add_number = [&sum](std::uint64_t number) {
+        for (int shift = 0; shift < 64; shift += 8) sum = (sum ^ ((number >> shift) & 0xff)) * 16777619u;
+    };
+    const auto add_text = [&](std::string_view text) {
+        add_number(text.size());
+        for (const unsigned char byte : text) sum = (sum ^ byte) * 16777619u;
+    };
+    for (const auto& [key, value] : values) {
+        add_text(key);
+        add_number(value.index());
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            add_number(*whole);
+        } else if (const auto* real = std::get_if<float>(&value)) {
+            // The file keeps neither the bits of a NaN nor, for certain, the sign of a zero.
+            add_number(std::isnan(*real) ? 1 : *real == 0 ? 0 : std::bit_cast<std::uint32_t>(*real));
+        } else {
+            add_text(std::get<std::string>(value));
+        }
+    }
+    return sum == 0 ? 1 : static_cast<std::int32_t>(sum);
 }
 
 }  // namespace
@@ -110,6 +139,10 @@ public:
         Values values;
         const Statement rows = prepare("SELECT key, value FROM prefs");
         while (step(rows)) values[text_column(rows.get(), 0)] = value_column(rows.get(), 1);
+        const std::string checksum = first_text("PRAGMA user_version");
+        if (checksum != "0" && checksum != std::to_string(checksum_of(values))) {
+            throw Damaged(name_ + ": its values do not match their checksum");
+        }
         keep_log_on_close(false);
         return values;
     }
@@ -121,7 +154,7 @@ public:
         run("BEGIN IMMEDIATE");
         try {
             write_rows(keys, values);
-            run("COMMIT");
+            run(fmt::format("PRAGMA user_version = {}; COMMIT", checksum_of(values)).c_str());
         } catch (...) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;

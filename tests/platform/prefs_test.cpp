@@ -139,6 +139,32 @@ TEST_F(Prefs, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver) {
     }
 }
 
+TEST_F(Prefs, NoSingleGarbledByteChangesAValueOrStopsTheStart) {
+    open();
+    prefs::set_int("level", 1000);
+    prefs::set_float("volume", 0.75f);
+    prefs::set_string("gold", "12345");
+    const prefs::Values saved = prefs::all();
+    prefs::close();
+
+    log::set_terminal_level(log::Level::error);
+    const std::string good = files::read(file("prefs.db")).value();
+    constexpr std::size_t header_bytes = 100;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        if (at >= header_bytes && good[at] == 0) continue;  // Free space.
+        std::string garbled = good;
+        garbled[at] ^= 0x04;
+        files::write(file("prefs.db"), garbled);
+        ASSERT_NO_THROW(open()) << "byte " << at;
+        ASSERT_EQ(prefs::all(), saved) << "byte " << at;
+        prefs::set_int("level", 1001);
+        ASSERT_TRUE(prefs::commit()) << "byte " << at;
+        prefs::set_int("level", 1000);
+        prefs::close();
+    }
+    EXPECT_THAT(logged.take_warnings(), testing::Contains(HasSubstr("do not match their checksum")));
+}
+
 TEST_F(Prefs, WithBothFilesDamagedItStartsAfreshAndKeepsThem) {
     files::write(file("prefs.db"), "first");
     files::write(file("prefs.good.db"), "second");

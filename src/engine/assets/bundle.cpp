@@ -42,13 +42,14 @@ Archive open_archive(std::string_view bytes) {
 std::string unpack(zip_t* archive, const zip_stat_t& entry) {
     ArchiveFile file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
     if (!file) reject(zip_strerror(archive));
-    std::string bytes(entry.size, '\0');
-    char beyond;
+    // Memory grows with what really unpacks, not with what the header claims.
+    std::string bytes;
+    char block[16 * 1024];
+    zip_int64_t count = 0;
+    while (bytes.size() <= entry.size && (count = zip_fread(file.get(), block, sizeof block)) > 0)
+        bytes.append(block, count);
     // The checksum is compared by the read that finds the end.
-    if (zip_fread(file.get(), bytes.data(), entry.size) != static_cast<zip_int64_t>(entry.size) ||
-        zip_fread(file.get(), &beyond, 1) != 0) {
-        reject(fmt::format("{} is damaged", entry.name));
-    }
+    if (count != 0 || bytes.size() != entry.size) reject(fmt::format("{} is damaged", entry.name));
     return bytes;
 }
 

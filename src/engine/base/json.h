@@ -1,19 +1,17 @@
 /// Plain records to and from JSON. This header is heavy: include it from .cpp files only.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/amount.h"
 #include "engine/base/math.h"
+#include "platform/json.h"
 
 namespace engine {
 
-/// Objects keep the order of their keys.
-using Json = nlohmann::ordered_json;
+using platform::Json;
 
 /// Compact text; bytes that are not UTF-8 are replaced.
 std::string json_text(const Json& json);
@@ -26,7 +24,7 @@ std::string to_json_text(const T& record) {
 /// Throws on malformed text or a value of the wrong kind. Missing and null keys keep the record's defaults.
 template <class T>
 T from_json_text(std::string_view text) {
-    return Json::parse(text).get<T>();
+    return platform::parse_json(text).get<T>();
 }
 
 template <class T>

@@ -14,7 +14,7 @@ namespace {
 Amount ReadDecimal(const std::string& key, Amount fallback) {
     const std::string text = prefs::get_string(key, fallback.to_string());
     if (const auto value = try_parse_amount(text)) return *value;
-    log::warning("The saved value \"{}\" of \"{}\" is not a number; using {}", text, key, fallback);
+    prefs::report_unreadable(key, "is not a number");
     return fallback;
 }
 

@@ -22,7 +22,7 @@ Json to_json(const Properties& properties) {
 }
 
 Json read_object(std::string_view name) {
-    Json json = Json::parse(files::read(files::data_folder() / name).value_or(""), nullptr, false);
+    Json json = try_parse_json(files::read(files::data_folder() / name).value_or(""));
     return json.is_object() ? json : Json::object();
 }
 

@@ -1,14 +1,14 @@
 /// The files in which the stand-ins keep what they are given. A fault here is a warning: it must not reach the game.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "platform/json.h"
 #include "platform/services/event.h"
 
 namespace platform::services::detail {
 
-using Json = nlohmann::ordered_json;
+using platform::Json;
 
 Json to_json(const Properties& properties);
 

@@ -24,7 +24,7 @@ const detail::OnReset forget([] { fetched = active = Json::object(); });
 FetchInfo take_answer(const http::Request& request) {
     const std::int64_t now = clock::unix_seconds();
     if (request.status() == too_many_requests) return {Status::failure, Failure::throttled, 0, now + throttle_seconds};
-    const Json values = request.succeeded() ? Json::parse(request.body(), nullptr, false) : Json();
+    const Json values = request.succeeded() ? try_parse_json(request.body()) : Json();
     if (!values.is_object()) return {Status::failure, Failure::other};
     fetched = values;
     return {Status::success, Failure::none, now};

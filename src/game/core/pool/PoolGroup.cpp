@@ -89,7 +89,11 @@ void PoolMemory::OnPoolInit(Ref<PoolGroup> group) {
 
 void PoolMemory::OnPoolDestroy() {
     if (std::exchange(_isFree, true)) return;
-    _group&&* _group ? _group->TakeBack(object()) : object().destroy();
+    if (_group && _group->owner()) {
+        _group->TakeBack(object());
+    } else {
+        object().destroy();
+    }
 }
 
 }  // namespace game

@@ -44,6 +44,18 @@ void ITableManager::LoadAll() {
     }
 }
 
+std::vector<std::string> ITableManager::Tables() {
+    std::vector<std::string> tables;
+    for (const auto& [class_name, manager] : Managers()) tables.push_back(manager.table);
+    return tables;
+}
+
+void ITableManager::Load(const std::string& table) {
+    for (const auto& [class_name, manager] : Managers()) {
+        if (manager.table == table) LoadOrBlame(NameForCohort(table), manager.load);
+    }
+}
+
 bool ITableManager::Register(const char* class_name, const char* table, void (*load)()) {
     return Managers().emplace(class_name, Registration{table, load}).second;
 }

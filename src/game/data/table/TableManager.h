@@ -23,6 +23,10 @@ public:
     /// The start-up's first parse: makes and drops one manager of every class. Throws a `TableError` that names a bad
     /// table.
     static void LoadAll();
+    /// The tables that have a manager, without their cohorts' variants.
+    static std::vector<std::string> Tables();
+    /// What `LoadAll` does for one of those.
+    static void Load(const std::string& table);
     /// For `REGISTER_TABLE`.
     static bool Register(const char* class_name, const char* table, void (*load)());
 

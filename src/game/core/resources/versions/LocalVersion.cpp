@@ -152,7 +152,7 @@ void LocalVersion::MergeLocalVer() {
     if (!cached) {
         log::info("SaveLocalVer---{}--{}--{}", index_file.parent_path().string(), index_file.string(),
                   fmt::join(mGroups, ","));
-        Save();
+        TrySave();
     }
     std::exchange(on_init_, {})();
 }
@@ -195,7 +195,16 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
         }
     }
     log::info("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
-    Save();
+    TrySave();
+}
+
+ResError LocalVersion::TrySave() const {
+    try {
+        Save();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
 }
 
 void LocalVersion::Save(const Groups& saved) const {

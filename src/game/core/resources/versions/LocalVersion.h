@@ -38,6 +38,8 @@ public:
     /// Writes the cached index and these groups' lists. A failure is logged and thrown on.
     void Save(const Groups& saved) const;
     void Save() const { Save(mGroups); }
+    /// For callers that must go on with a full disk. The failure has been logged.
+    ResError TrySave() const;
     void SaveGroup(const std::string& group) const;
 
     /// The files under "group/folder".

@@ -20,6 +20,12 @@ std::vector<std::string> Fields(std::string_view line, std::string_view separato
     return fields;
 }
 
+/// Counts are only compared for the log, but they are also counted on from, which must not overflow.
+int ParseCount(std::string_view text) {
+    constexpr int most_files = 1'000'000;
+    return std::clamp(parse_int(text), 0, most_files);
+}
+
 }  // namespace
 
 VersionIndex VersionIndex::Parse(std::string_view text) {
@@ -29,7 +35,7 @@ VersionIndex VersionIndex::Parse(std::string_view text) {
             index.ver = parse_int(line.substr(header_mark.size()));
         } else {
             const auto fields = Fields(line, "|", 3);
-            index.groups.push_back({fields[0], fields[1], parse_int(fields[2])});
+            index.groups.push_back({fields[0], fields[1], ParseCount(fields[2])});
         }
     }
     return index;
@@ -42,7 +48,7 @@ GroupList GroupList::Parse(std::string_view text, Form form) {
         if (line.starts_with(header_mark)) {
             const auto numbers = Fields(line.substr(header_mark.size()), "|FileCount:", 2);
             list.ver = parse_int(numbers[0]);
-            list.filecount = parse_int(numbers[1]);
+            list.filecount = ParseCount(numbers[1]);
             continue;
         }
         const auto fields = cached ? Fields(line, "|", 4) : Fields(replace_all(line, "@", "|"), "|", 3);
