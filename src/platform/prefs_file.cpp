@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -143,6 +142,10 @@ public:
         if (checksum != "0" && checksum != std::to_string(checksum_of(values))) {
             throw Damaged(name_ + ": its values do not match their checksum");
         }
+        if (sqlite3_db_readonly(connection_.get(), "main")) {
+            if (access(name_.c_str(), W_OK) != 0) throw std::runtime_error(name_ + " is read-only");
+            throw Damaged(name_ + ": its header forbids writing");
+        }
         keep_log_on_close(false);
         return values;
     }
@@ -201,9 +204,10 @@ private:
 
     void check(int result) const {
         if (result == SQLITE_OK) return;
-        const std::string message = fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get()));
+        std::string message = fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get()));
         // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+        if (result == SQLITE_IOERR) message += " (is the disk full?)";
         throw std::runtime_error(message);
     }
 
@@ -246,6 +250,8 @@ bool File::try_load(Values& values) {
     } catch (const Damaged& damage) {
         log::warning("The saved game is damaged: {}", damage.what());
         return false;
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
     }
 }
 
