@@ -1,5 +1,5 @@
 -- Spoils saved values, and checks that the game still starts and plays, and that the other values survive.
-local battle, play = require "battle", require "play"
+local economy, play = require "economy", require "play"
 local garbage = {}
 
 -- Each kind gives what takes the place of a value.
@@ -10,36 +10,46 @@ garbage.kinds = {
   negative = function(value) return type(value) == "string" and tostring(math.mininteger) or -0x80000000 end,
 }
 
+-- What a longer game would have saved besides.
+local LEVELS = {
+  currentWorldIndex = 1, BoatHome_lv = 1, BattleMangerLevel = 2, WeaponData_LV = 2, CorseletData_LV = 2,
+  CorseletData_LV_Island = 2, TowerLV = 1, BarracksLV = 1,
+}
+
 -- What must never go down unless it is the value that was spoiled.
 local function is_progress(key)
   return key == "mainCityData_LV" or key == "TotalGold" or key == "BattleMangerLevel" or key:find "UnLock"
 end
 
--- Leaves a save with the first island built up and lived on.
-function garbage.play_a_save()
-  battle.skip_ahead { dock = true, ore = 500, gold = 500, level = 2 }
-  play.start()
-  play.mine_until(play.ore() + 20)
-  play.sell(true)
-  game.away(3600)
-  game.wait(3)
+-- Puts the player into the zone of every building that opens a panel or pays something out.
+local function visit_buildings()
+  for _, building in ipairs(game.find "OreSite") do
+    if building.zone and not game.shown "UIPoPup" then game.teleport(building.zone.x, building.zone.z) end
+    game.wait(0.5)
+    if game.shown "UIPoPup" then game.tap("UIPoPup", "确认") end
+  end
 end
 
 local function play_a_little()
   play.start()
   game.wait(3)
+  economy.claim_offline()
   local rock = play.nearest "BuildingRockParent"
   game.teleport(rock.x, rock.z - 1.7)
   game.wait(3)
-  for _, class in ipairs { "BuildingHome", "BuildingShop", "BuildingWeapon" } do
-    for _, building in ipairs(game.find(class)) do
-      if building.zone then game.teleport(building.zone.x, building.zone.z) end
-      game.wait(1)
-    end
-  end
+  visit_buildings()
   game.away(600)
   game.wait(1)
   assert(game.player().hp > 0, "the player lives")
+end
+
+-- Leaves a save with the first world built up and lived in.
+function garbage.play_a_save()
+  local built = {}
+  for _, site in ipairs(play.rows "Buildings") do built[#built + 1] = site.name end
+  play.skip_ahead { house = 8, stage = 99, ore = 500, gold = 500, built = built }
+  for key, value in pairs(LEVELS) do game.set_pref(key, value) end
+  play_a_little()
 end
 
 -- Spoils every key that `chosen` accepts, then boots and plays. Returns the warnings about saved values.
