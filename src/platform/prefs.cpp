@@ -74,7 +74,7 @@ void set_string(std::string_view key, std::string_view value) {
 }
 
 void report_unreadable(std::string_view key, std::string_view fault) {
-    if (store().reported.emplace(key).second) log::warning("The saved value \"{}\" {}, and is ignored", key, fault);
+    if (store().reported.emplace(key).second) log::warning("The saved value \"{}\" {}, and is not used", key, fault);
 }
 
 bool has(std::string_view key) {

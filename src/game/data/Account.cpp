@@ -9,6 +9,7 @@
 #include "game/data/equipment/ArmorLevelDataForIslandManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
+#include "game/data/SavedLevel.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void Account::SetTotalOre(Amount value) {
 }
 
 int Account::WeaponData_LV() const {
-    return weapon_level.Get();
+    return LevelWithin(weapon_level, 1, WeaponLevel1DataManger::Instance().MaxData->level);
 }
 
 void Account::SetWeaponData_LV(int value) {
@@ -64,7 +65,7 @@ void Account::SetWeaponData_LV(int value) {
 }
 
 int Account::CorseletData_LV() const {
-    return armor_level.Get();
+    return LevelWithin(armor_level, 1, ArmorLeveDataManger::Instance().MaxData->level);
 }
 
 void Account::SetCorseletData_LV(int value) {
@@ -72,7 +73,7 @@ void Account::SetCorseletData_LV(int value) {
 }
 
 int Account::CorseletData_LV_Island() const {
-    return island_armor_level.Get();
+    return LevelWithin(island_armor_level, 1, ArmorLevelDataForIslandManager::Instance().MaxData->level);
 }
 
 void Account::SetCorseletData_LV_Island(int value) {

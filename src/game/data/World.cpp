@@ -1,6 +1,8 @@
 #include "game/data/World.h"
 
 #include "game/data/Saved.h"
+#include "game/data/world/WorldDataManager.h"
+#include "platform/prefs.h"
 
 namespace game::World {
 namespace {
@@ -12,7 +14,10 @@ SavedInt SavedIndex() {
 }  // namespace
 
 int Index() {
-    return SavedIndex().Get();
+    const int world = SavedIndex().Get();
+    if (world == first || WorldDataManager::Instance().ContainsItem(world)) return world;
+    platform::prefs::report_unreadable(SavedIndex().Key(), "names no world");
+    return first;
 }
 
 void SetIndex(int world) {

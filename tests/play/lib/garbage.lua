@@ -13,7 +13,7 @@ garbage.kinds = {
 -- What a longer game would have saved besides.
 local LEVELS = {
   currentWorldIndex = 1, BoatHome_lv = 1, BattleMangerLevel = 2, WeaponData_LV = 2, CorseletData_LV = 2,
-  CorseletData_LV_Island = 2, TowerLV = 1, BarracksLV = 1,
+  CorseletData_LV_Island = 2, TowerLV = 1, BarracksLV = 1, Weapon_lv = 1, Treatments_lv = 1, Pet_lv = 1, Mysterious_lv = 1,
 }
 
 -- What must never go down unless it is the value that was spoiled.
@@ -64,6 +64,9 @@ function garbage.try(kind, chosen)
       assert(tonumber(game.pref(key)) >= tonumber(value), key .. " has gone down")
     end
   end
+  -- A cohort that the table lacks is reported at each use, and plays on the base tables.
+  for _, line in ipairs(game.errors()) do assert(line:find "^GetChannelData", line) end
+
   local warnings = {}
   for _, line in ipairs(game.log()) do
     if line:find "^The saved value" then warnings[#warnings + 1] = line end

@@ -4,7 +4,7 @@
 
 #include "engine/base/text.h"
 #include "game/core/util/RandomHelper.h"
-#include "game/data/Saved.h"
+#include "game/data/SavedLevel.h"
 #include "game/data/mining/MiningDataManager.h"
 #include "game/data/world/BuildingsDataManager.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
@@ -24,7 +24,9 @@ SavedInt HouseLevel() {
 }  // namespace
 
 int MainCityDataManager::MainCityData_LV() {
-    return HouseLevel().Get();
+    // Not `MapArray`: while the world changes, that may still hold the old one's rows.
+    const auto levels = std::ranges::count(Instance().GetAllItem(), World::Index(), &MainCityData::worldId);
+    return LevelWithin(HouseLevel(), 0, static_cast<int>(levels));
 }
 
 void MainCityDataManager::SetMainCityData_LV(int level) {
