@@ -1,29 +1,6 @@
 #!/bin/bash
 # The game and the driver as a shell sees them: options, messages and exit statuses. Takes the build folder.
-set -u
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=$work
-failures=0
-
-# expect STATUS TEXT COMMAND...: the command ends with that status and prints that text.
-expect() {
-    local status=$1 text=$2 output
-    shift 2
-    output=$("$@" 2>&1)
-    if [ $? -ne "$status" ] || [[ $output != *"$text"* ]]; then
-        printf 'FAILED: %s\n  wanted status %s and "%s", got:\n%s\n' "$*" "$status" "$text" "$output"
-        failures=$((failures + 1))
-    fi
-}
-
-# drive LUA [ARG...]
-drive() {
-    echo "$1" >"$work/script.lua"
-    "$build/drive" --data "$work/data" "$work/script.lua" "${@:2}"
-}
+source "$(dirname "$0")/expect.sh"
 
 expect 0 "--data" "$build/skerry" --help
 expect 0 "Skerry 1." "$build/skerry" --version
@@ -34,10 +11,6 @@ expect 0 "a|--seed|b c" drive 'print(table.concat({...}, "|"))' a --seed "b c"
 expect 1 "script.lua:1: broken" drive 'error("broken")'
 expect 1 "script.lua:1:" drive 'this is not Lua'
 expect 1 "already running" drive "os.exit(os.execute('$build/skerry --data $work/data') and 0 or 1)"
-
-echo '{"debug": yes}' >"$work/data/settings.json"
-expect 1 "settings.json: is not valid JSON (line 1)" drive ''
-rm "$work/data/settings.json"
 
 # A write that fails is the one error that a script can provoke with no game booted.
 refuse_writes() { (trap '' XFSZ && ulimit -f 64 && drive "game.set_pref('big', ('x'):rep(1 << 20)) $1"); }

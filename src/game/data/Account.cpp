@@ -56,6 +56,12 @@ void Account::SetTotalOre(Amount value) {
     }
 }
 
+int Account::FirstEnterGame() const {
+    // A mark that is there but unreadable counts as set, or the starting money would replace the player's own.
+    const SavedInt mark("FirstEnterGame", 1);
+    return mark.Exists() ? mark.Get() : 0;
+}
+
 int Account::WeaponData_LV() const {
     return LevelWithin(weapon_level, 1, WeaponLevel1DataManger::Instance().MaxData->level);
 }

@@ -55,7 +55,7 @@ public:
 
     // First steps.
     /// 1 once the starting money has been granted.
-    int FirstEnterGame() const { return SavedInt("FirstEnterGame").Get(); }
+    int FirstEnterGame() const;
     void SetFirstEnterGame(int value) { SavedInt("FirstEnterGame").Set(value); }
     /// 1 once the player has sailed to a battle.
     int FirstGoBattle() const { return SavedInt("FirstGoBattle").Get(); }

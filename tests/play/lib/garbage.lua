@@ -17,7 +17,7 @@ local LEVELS = {
 }
 
 -- What must never go down unless it is the value that was spoiled.
-local function is_progress(key)
+function garbage.is_progress(key)
   return key == "mainCityData_LV" or key == "TotalGold" or key == "BattleMangerLevel" or key:find "UnLock"
 end
 
@@ -60,7 +60,7 @@ function garbage.try(kind, chosen)
   end
   play_a_little()
   for key, value in pairs(good) do
-    if is_progress(key) and not chosen(key) then
+    if garbage.is_progress(key) and not chosen(key) then
       assert(tonumber(game.pref(key)) >= tonumber(value), key .. " has gone down")
     end
   end

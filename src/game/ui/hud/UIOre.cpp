@@ -112,9 +112,7 @@ void UIOre::FindControls() {
 }
 
 void UIOre::GrantStartingMoney() {
-    // A mark that is there but cannot be read must not cost the player his purse.
-    const SavedInt mark("FirstEnterGame", 1);
-    if (mark.Exists() && mark.Get() != 0) return;
+    if (Wallet().FirstEnterGame() != 0) return;
     const std::string text = GlobalDataManager::Instance().GetValue("startmoney", default_start_money);
     std::optional<StartMoney> money = ParseStartMoney(text);
     if (!money) {
