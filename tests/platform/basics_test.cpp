@@ -7,6 +7,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/json.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "support/log_capture.h"
@@ -78,6 +79,12 @@ TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_EQ(files::read(folder.path() / "taken/inner"), "kept");
     EXPECT_EQ(files::read(folder.path() / "taken"), std::nullopt);
+}
+
+TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {
+    const std::string opening(200'000, '['), closing(200'000, ']');
+    EXPECT_TRUE(try_parse_json(R"({"a": )" + opening + closing + R"(, "b": 1})").is_null());
+    EXPECT_EQ(parse_json(R"({"a": "\")" + opening + R"("})").at("a"), '"' + opening);
 }
 
 TEST(Settings, TheDataFolderOverridesDefaultsAndItsFaultsAreNamed) {

@@ -8,6 +8,7 @@
 #include "game/data/equipment/ArmorLeveDataManger.h"
 #include "game/data/equipment/ArmorLevelDataForIslandManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
+#include "game/panels/traders/PetRewardPage.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
 #include "game/data/SavedLevel.h"
 
@@ -60,6 +61,10 @@ int Account::FirstEnterGame() const {
     // A mark that is there but unreadable counts as set, or the starting money would replace the player's own.
     const SavedInt mark("FirstEnterGame", 1);
     return mark.Exists() ? mark.Get() : 0;
+}
+
+int Account::MyPetCount() const {
+    return LevelWithin(SavedInt("mMysterious_MyPetCount"), 0, PetRewardPage::pet_kinds - 1);
 }
 
 int Account::WeaponData_LV() const {

@@ -83,7 +83,7 @@ public:
     int MysteriousGoldNum() const { return SavedInt("mMysterious_UIGoldNum").Get(); }
     void SetMysteriousGoldNum(int value) { SavedInt("mMysterious_UIGoldNum").Set(value); }
     /// The pet that it wins.
-    int MyPetCount() const { return SavedInt("mMysterious_MyPetCount").Get(); }
+    int MyPetCount() const;
     void SetMyPetCount(int value) { SavedInt("mMysterious_MyPetCount").Set(value); }
     bool Mysterious_Open() const { return SavedFlag("Mysterious_Open").Get(); }
     void SetMysterious_Open(bool value) { SavedFlag("Mysterious_Open").Set(value); }

@@ -1,4 +1,4 @@
-/// Reads a saved level that names a row of a table.
+/// Reads a saved level, or any other number that picks a row of a table.
 #pragma once
 
 #include "game/data/Saved.h"

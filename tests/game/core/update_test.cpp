@@ -201,6 +201,18 @@ TEST_F(UpdateTest, ADamagedCacheFallsBackToTheShippedLists) {
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
 }
 
+TEST_F(UpdateTest, TheCheckStillReportsWhenTheCacheCannotBeWritten) {
+    files::write(data_folder() / "vercache", "a file where the folder should be");
+    server.publish(1, {{table, first}});
+    int reports = 0;
+    UpdateHelper::Instance();
+    manager().BeginInit(server.pattern(), [&](const ResError&) { ++reports; }, {Const::RES_GROUP()}, 5, true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(entry(table));
+    EXPECT_THAT(logged.take_errors(), testing::Each(HasSubstr("cannot write")));
+}
+
 TEST_F(UpdateTest, ANewerShippedListWinsOverTheCache) {
     install_first_edition();
     manager().localurl = data_folder() / "newer app";

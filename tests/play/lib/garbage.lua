@@ -21,13 +21,25 @@ function garbage.is_progress(key)
   return key == "mainCityData_LV" or key == "TotalGold" or key == "BattleMangerLevel" or key:find "UnLock"
 end
 
--- Puts the player into the zone of every building that opens a panel or pays something out.
+local function stand_in(building)
+  game.teleport(building.zone.x, building.zone.z)
+  game.wait(0.7)
+  if game.shown "UIPoPup" then game.tap("UIPoPup", "确认") end
+end
+
 local function visit_buildings()
+  local dock = game.find("BuildingBoatHome")[1]
   for _, building in ipairs(game.find "OreSite") do
-    if building.zone and not game.shown "UIPoPup" then game.teleport(building.zone.x, building.zone.z) end
-    game.wait(0.5)
-    if game.shown "UIPoPup" then game.tap("UIPoPup", "确认") end
+    if building.zone and not (dock and play.distance(building, dock) == 0) then stand_in(building) end
   end
+end
+
+-- Sails if the dock allows it, and stays for the first seconds of the battle.
+local function visit_a_battle()
+  local dock = game.find("BuildingBoatHome")[1]
+  if dock then stand_in(dock) end
+  if game.shown "UIBoat" then game.tap("UIBoat", "按钮") end
+  game.wait(10)
 end
 
 local function play_a_little()
@@ -40,6 +52,8 @@ local function play_a_little()
   visit_buildings()
   game.away(600)
   game.wait(1)
+  economy.claim_offline()
+  visit_a_battle()
   assert(game.player().hp > 0, "the player lives")
 end
 
@@ -50,6 +64,7 @@ function garbage.play_a_save()
   play.skip_ahead { house = 8, stage = 99, ore = 500, gold = 500, built = built }
   for key, value in pairs(LEVELS) do game.set_pref(key, value) end
   play_a_little()
+  assert(game.scene() == "GameBattle", "a sound save reaches the battle")
 end
 
 -- Spoils every key that `chosen` accepts, then boots and plays. Returns the warnings about saved values.
