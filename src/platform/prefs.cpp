@@ -13,7 +13,7 @@ struct Store {
     Values values;
     Keys changed;  ///< Written or removed since the last commit that succeeded.
     std::unique_ptr<File> file;
-    Keys reported;  ///< Found unreadable. Some are read every frame, and one warning is enough.
+    Keys reported;         ///< Found unreadable. Some are read every frame, and one warning is enough.
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
 };
 

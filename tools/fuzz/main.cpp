@@ -14,8 +14,19 @@ using namespace std::string_view_literals;
 
 /// Separators and extreme values, which random bytes would hardly ever spell.
 constexpr std::string_view tokens[] = {
-    "\t",  "\n",  "\r", "|",    "@",  ",",  ":",  "\"",         "{",          "}",           "[",     "]",    "../", "\0"sv,
-    "-1",  "0",   "24", "null", "{}", "[]", "{9}", "2147483647", "2147483648", "-2147483648", "1e300", "\xff\xff\xff\x7f",
+    "\t",         "\n",
+    "\r",         "|",
+    "@",          ",",
+    ":",          "\"",
+    "{",          "}",
+    "[",          "]",
+    "../",        "\0"sv,
+    "-1",         "0",
+    "24",         "null",
+    "{}",         "[]",
+    "{9}",        "2147483647",
+    "2147483648", "-2147483648",
+    "1e300",      "\xff\xff\xff\x7f",
 };
 
 class Mutator {

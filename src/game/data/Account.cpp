@@ -5,12 +5,12 @@
 #include "game/battle/boats/BuildingHomeStone.h"
 #include "game/battle/flow/BattleManger.h"
 #include "game/core/logging/GameLog.h"
+#include "game/data/SavedLevel.h"
 #include "game/data/equipment/ArmorLeveDataManger.h"
 #include "game/data/equipment/ArmorLevelDataForIslandManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 #include "game/panels/traders/PetRewardPage.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
-#include "game/data/SavedLevel.h"
 
 namespace game {
 

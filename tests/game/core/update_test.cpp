@@ -206,7 +206,8 @@ TEST_F(UpdateTest, TheCheckStillReportsWhenTheCacheCannotBeWritten) {
     server.publish(1, {{table, first}});
     int reports = 0;
     UpdateHelper::Instance();
-    manager().BeginInit(server.pattern(), [&](const ResError&) { ++reports; }, {Const::RES_GROUP()}, 5, true);
+    manager().BeginInit(
+        server.pattern(), [&](const ResError&) { ++reports; }, {Const::RES_GROUP()}, 5, true);
     ASSERT_TRUE(settle());
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(entry(table));

@@ -1,5 +1,5 @@
 -- Spoils saved values, and checks that the game still starts and plays, and that the other values survive.
-local economy, play = require "economy", require "play"
+local play = require "play"
 local garbage = {}
 
 -- Each kind gives what takes the place of a value.
@@ -21,10 +21,17 @@ function garbage.is_progress(key)
   return key == "mainCityData_LV" or key == "TotalGold" or key == "BattleMangerLevel" or key:find "UnLock"
 end
 
+-- Which of them are open depends on the garbage.
+local function close_panels()
+  for _, way_out in ipairs { { "UIPoPup", "确认" }, { "UIOfflineEarnings", "关闭" } } do
+    if game.shown(way_out[1]) and game.tap(way_out[1], way_out[2]) then game.wait(0.5) end
+  end
+end
+
 local function stand_in(building)
   game.teleport(building.zone.x, building.zone.z)
   game.wait(0.7)
-  if game.shown "UIPoPup" then game.tap("UIPoPup", "确认") end
+  close_panels()
 end
 
 local function visit_buildings()
@@ -45,14 +52,14 @@ end
 local function play_a_little()
   play.start()
   game.wait(3)
-  economy.claim_offline()
+  close_panels()
   local rock = play.nearest "BuildingRockParent"
   game.teleport(rock.x, rock.z - 1.7)
   game.wait(3)
   visit_buildings()
   game.away(600)
   game.wait(1)
-  economy.claim_offline()
+  close_panels()
   visit_a_battle()
   assert(game.player().hp > 0, "the player lives")
 end

@@ -8,6 +8,7 @@
 #include "engine/scene/frame.h"
 #include "game/core/time/TimeTool.h"
 #include "game/data/GlobalDataManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/data/mining/GiantRockDataManager.h"
 #include "game/data/mining/MiningMachineDataManager.h"
 #include "game/mining/backpack/GameInTheOre.h"
@@ -74,7 +75,9 @@ std::string BuildingMine::GetKey() const {
 }
 
 int BuildingMine::LV() const {
-    return SavedInt(GetKey()).Get();
+    const auto& levels =
+        GMin ? MiningMachineDataManager::Instance().MiningArray : GiantRockDataManager::Instance().MiningArray;
+    return LevelWithin(SavedInt(GetKey()), 0, levels.size());
 }
 
 SavedAmount BuildingMine::Rock_Num() const {
