@@ -9,8 +9,10 @@
 --   RTEvent.onEventApplication(path, function(type, flag) end)
 --   RTEvent.onEventTrigger(path, function(type, other_path, other_tag) end)
 --     and likewise onEventCollision, onEventTrigger2D and onEventCollision2D
---   Pointer.onClick(path, function(path, x, y) end)
---     and likewise onDown, onUp, onEnter, onExit and onDrag
+--   UIEventTriggerListener.onClick(path, function(path, x, y) end)
+--     and likewise onPointerDown, onPointerUp, onPointerEnter, onPointerExit, onBeginDrag, onDrag and onEndDrag
+--   UIEventTriggerListener.onSelect(path, function(path) end)
+--     and likewise onUpdateSelect
 
 Client = { App = {} }
 

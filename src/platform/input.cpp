@@ -18,6 +18,7 @@ struct Waiting {
     std::optional<glm::vec2> finger;
     std::set<Key> keys_pressed, keys_down;
     std::string text;
+    std::optional<Wheel> wheel;
 } waiting;
 
 struct Current {
@@ -25,6 +26,7 @@ struct Current {
     glm::vec2 position{0, 0};
     std::set<Key> keys_pressed, keys_down;
     std::string text;
+    std::optional<Wheel> wheel;
 } current;
 
 std::optional<Touch> next_touch() {
@@ -65,6 +67,10 @@ glm::vec2 touch_position() {
     return current.position;
 }
 
+std::optional<Wheel> wheel() {
+    return current.wheel;
+}
+
 bool key_pressed(Key key) {
     return current.keys_pressed.contains(key);
 }
@@ -82,6 +88,7 @@ void begin_step() {
     if (current.touch) current.position = current.touch->position;
     current.keys_pressed = std::exchange(waiting.keys_pressed, {});
     current.keys_down = waiting.keys_down;
+    current.wheel = std::exchange(waiting.wheel, {});
     current.text = std::exchange(waiting.text, {});
 }
 
@@ -109,6 +116,11 @@ void release() {
 void cancel() {
     lift(Phase::cancelled);
     waiting.keys_down.clear();
+}
+
+void wheel(Wheel turn) {
+    if (waiting.wheel) turn.notches += waiting.wheel->notches;
+    waiting.wheel = turn;
 }
 
 void key(Key key, bool down) {

@@ -31,8 +31,26 @@ bool touch_ended();  ///< Lifted or cancelled in this step.
 /// Where the finger is, or last was.
 glm::vec2 touch_position();
 
+struct Wheel {
+    glm::vec2 position{0, 0};  ///< Of the mouse.
+    glm::vec2 notches{0, 0};   ///< Up and right are positive.
+};
+
+/// Nothing in a step in which the mouse wheel has not turned.
+std::optional<Wheel> wheel();
+
 /// Letters and digits are their own lower-case characters: `Key{'f'}`.
-enum class Key : int { backspace = '\b', tab = '\t', enter = '\r', escape = 27, space = ' ' };
+enum class Key : int {
+    left = -4,
+    right,
+    up,
+    down,
+    backspace = '\b',
+    tab = '\t',
+    enter = '\r',
+    escape = 27,
+    space = ' '
+};
 
 bool key_pressed(Key key);  ///< Went down in this step. Backspace repeats while it is held.
 bool key_down(Key key);
@@ -53,6 +71,7 @@ void touch(glm::vec2 position);
 void release();
 /// Lifts the finger without it counting as a click, and lets go of all keys.
 void cancel();
+void wheel(Wheel turn);
 void key(Key key, bool down);
 void text(std::string_view utf8);
 

@@ -146,6 +146,9 @@ void Window::handle(const SDL_Event& event) {
             finger_down_ = false;
             input::feed::release();
             break;
+        case SDL_MOUSEWHEEL:
+            input::feed::wheel({to_pixels(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.x, event.wheel.y}});
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: feed_key(event.key); break;
         case SDL_TEXTINPUT: input::feed::text(event.text.text); break;

@@ -1,9 +1,7 @@
 #include "game/data/ChannelDataManager.h"
 
 #include "engine/base/text.h"
-#include "game/core/Const.h"
 #include "game/data/DataManager.h"
-#include "game/panels/debug/UIJinshouzhi.h"
 #include "platform/device.h"
 #include "platform/random.h"
 
@@ -42,10 +40,6 @@ void ChannelData::Derive() {
 
 ChannelDataManager::ChannelDataManager() {
     for (const ChannelData& row : mItemArray) mNameGroups.add(row.Name, row);
-    if (std::exchange(DataManager::isLoadingDebug, false)) {
-        UIJinshouzhi::I().Show();
-        Const::SetIsGamePlaying(false);
-    }
 }
 
 std::string ChannelDataManager::GetChannel() {

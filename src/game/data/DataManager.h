@@ -12,7 +12,7 @@ class DataManager {
 public:
     /// Null until `InitAllData`.
     static inline std::unique_ptr<Account> mAccount;
-    /// When set before the tables load, the cheat panel opens and the game waits.
+    /// The start-up is to open the cheat panel and wait for it. The setting "debug" sets it.
     static inline bool isLoadingDebug = false;
 
     static void InitAllData();

@@ -88,7 +88,7 @@ TEST_F(HotfixTest, AScriptHearsSceneObjectsUntilItsHostIsGone) {
         Rect {}, Canvas {}, object "pad" { Rect { size = 200 }, Image { touchable = true } } })");
     host(R"(
         RTEvent.onEvent("screen", function(type) Log("event " .. type) end)
-        Pointer.onClick("screen/pad", function(path, x, y) Log(path .. " " .. x) end))");
+        UIEventTriggerListener.onClick("screen/pad", function(path, x, y) Log(path .. " " .. x) end))");
     platform::input::feed::touch({270, 480});
     platform::input::feed::release();
     step(3);

@@ -1,10 +1,10 @@
 #include "game/core/hotfix/RTApp.h"
 
-#include "engine/canvas/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/core/behaviours/RTEvent.h"
 #include "game/core/util/Util.h"
+#include "game/ui/windows/EventTriggerListener.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -71,16 +71,33 @@ void DefineRelayEvents(Script& script, Owner host) {
 }
 
 void DefinePointerEvents(Script& script, Owner host) {
-    constexpr std::pair<const char*, Signal<const PointerEvent&> PointerListener::*> events[] = {
-        {"Pointer.onClick", &PointerListener::clicked}, {"Pointer.onDown", &PointerListener::pressed},
-        {"Pointer.onUp", &PointerListener::released},   {"Pointer.onEnter", &PointerListener::entered},
-        {"Pointer.onExit", &PointerListener::exited},   {"Pointer.onDrag", &PointerListener::dragged}};
-    for (const auto& [name, signal] : events) {
-        DefineEvent(script, name, [host, signal = signal](Object& target, Script::Function callback) {
-            ((*target.get_or_add<PointerListener>()).*signal)
-                .connect(host, [callback, path = target.path()](const PointerEvent& event) {
-                    callback({path, double(event.position.x), double(event.position.y)});
-                });
+    using Listener = UIEventTriggerListener;
+    const std::string prefix = "UIEventTriggerListener.";
+
+    constexpr std::pair<const char*, Listener::VoidDelegate Listener::*> touches[] = {
+        {"onClick", &Listener::onClick},
+        {"onPointerDown", &Listener::onPointerDown},
+        {"onPointerUp", &Listener::onPointerUp},
+        {"onPointerEnter", &Listener::onPointerEnter},
+        {"onPointerExit", &Listener::onPointerExit},
+        {"onBeginDrag", &Listener::onBeginDrag},
+        {"onDrag", &Listener::onDrag},
+        {"onEndDrag", &Listener::onEndDrag}};
+    for (const auto& [name, event] : touches) {
+        DefineEvent(script, prefix + name, [host, event = event](Object& target, Script::Function callback) {
+            ((*Listener::Get(target)).*event).connect(host, [callback](Object& sender, const PointerEvent& data) {
+                callback({sender.path(), double(data.position.x), double(data.position.y)});
+            });
+        });
+    }
+
+    constexpr std::pair<const char*, Listener::SelectDelegate Listener::*> selections[] = {
+        {"onSelect", &Listener::onSelect}, {"onUpdateSelect", &Listener::onUpdateSelect}};
+    for (const auto& [name, event] : selections) {
+        DefineEvent(script, prefix + name, [host, event = event](Object& target, Script::Function callback) {
+            ((*Listener::Get(target)).*event).connect(host, [callback](Object& sender, const BaseEventData&) {
+                callback({sender.path()});
+            });
         });
     }
 }

@@ -13,11 +13,13 @@
 #include "game/core/scenes/HomeScene.h"
 #include "game/data/DataManager.h"
 #include "game/data/table/TableManager.h"
+#include "game/panels/debug/UIJinshouzhi.h"
 #include "game/services/SocialSdk.h"
 #include "game/services/analytics/AnalyticHelper.h"
 #include "game/ui/screens/UILoading.h"
 #include "game/ui/text/LanguagesManager.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/settings.h"
 
 namespace game {
@@ -110,6 +112,7 @@ void MainScript::on_create() {
 void MainScript::Initialize() {
     if (std::exchange(mIsInit, true)) return;
     mBeginTime = real_time();
+    if (platform::settings::get_bool("debug")) DataManager::isLoadingDebug = true;
     LanguagesManager::Instance().InitLanguage();
     start_routine(StartUpdateBackground());
 }
@@ -143,6 +146,19 @@ Routine MainScript::_Initialize() {
     InitEventAnalytics();
     ready_ = true;
     AdaptToMemory();
+    if (std::exchange(DataManager::isLoadingDebug, false)) OpenCheatPanel();
+}
+
+void MainScript::OpenCheatPanel() {
+    UIJinshouzhi::I().Show();
+    Const::SetIsGamePlaying(false);
+}
+
+void MainScript::update() {
+    // Some cheats need a world, which the start-up does not have yet.
+    if (ready_ && platform::input::key_pressed(platform::input::Key::tab) && platform::settings::get_bool("debug")) {
+        OpenCheatPanel();
+    }
 }
 
 Routine MainScript::InitAllConfig() {

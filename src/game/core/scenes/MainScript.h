@@ -49,6 +49,9 @@ private:
     static void InitSocialSdk();
     static void InitEventAnalytics();
     static void AdaptToMemory();
+    /// Game time stands still until the panel is closed.
+    static void OpenCheatPanel();
+    void update() override;
     Routine _LevelLoadFinish(Ref<BaseScene> scene);
 
     /// Runs a step that reads tables; false when it has failed the start-up.

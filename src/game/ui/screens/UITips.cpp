@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/text.h"
+#include "game/core/Const.h"
 #include "game/ui/text/LanguagesManager.h"
 
 namespace game {
@@ -18,12 +19,14 @@ void BriefMessage::Show(std::string_view lanid, bool isLanid) {
     UIBase::Show();
     _mono->Find<Text>("提示")->set_text(isLanid ? UILocalization::Name(lanid) : std::string(lanid));
     _formTranform->set_local_scale(0);
-    tween::scale(_formTranform, 1, grow_seconds);
+    const Tween growing = tween::scale(_formTranform, 1, grow_seconds);
+    if (!Const::isGamePlaying()) growing.unscaled();  // The cheat panel speaks while game time stands still.
     _mono->start_routine(HideLater());
 }
 
 Routine BriefMessage::HideLater() {
-    co_await seconds(shown_seconds);
+    const auto wait = Const::isGamePlaying() ? seconds : real_seconds;
+    co_await wait(shown_seconds);
     Hide();
 }
 
