@@ -58,10 +58,21 @@ void request_pixel_format() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+input::Key key_of(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_KP_ENTER: return input::Key::enter;
+        case SDLK_LEFT: return input::Key::left;
+        case SDLK_RIGHT: return input::Key::right;
+        case SDLK_UP: return input::Key::up;
+        case SDLK_DOWN: return input::Key::down;
+        default: return input::Key{code};
+    }
+}
+
 void feed_key(const SDL_KeyboardEvent& event) {
-    const SDL_Keycode code = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
-    if (event.repeat && code != SDLK_BACKSPACE) return;
-    input::feed::key(input::Key{code}, event.state == SDL_PRESSED);
+    const input::Key key = key_of(event.keysym.sym);
+    if (event.repeat && key != input::Key::backspace) return;
+    input::feed::key(key, event.state == SDL_PRESSED);
 }
 
 }  // namespace

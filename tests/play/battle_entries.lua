@@ -11,12 +11,12 @@ local function win_by_cheat()
   battle.claim()
 end
 
-game.setting("debug", true)
 game.set_asset("Tables/Global", (game.asset("Tables/Global"):gsub("(BattleEnterTime\t)%d+", "%15")))
 battle.skip_ahead { dock = true }
 game.set_pref("CurrentEnterBattleCount1", 1)
 game.set_pref("EnterbattleTime1", tostring(game.clock()))
 play.start()
+game.setting("debug", true) -- Only now, or the start-up would wait for the cheat panel.
 game.wait(4)
 
 battle.sail()

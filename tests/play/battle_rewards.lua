@@ -18,12 +18,12 @@ end
 
 local function healer_is_here() return #game.find "BuildingTreatmentsForIsland" > 0 end
 
-game.setting("debug", true)
 game.set_asset("Tables/Global", (game.asset("Tables/Global"):gsub("(storeRate\t)[%d.]+", "%10")))
 local rows = play.rows "battle"
 local last = #rows
 battle.skip_ahead { dock = true, level = last - 2 }
 play.start()
+game.setting("debug", true) -- Only now, or the start-up would wait for the cheat panel.
 game.wait(4)
 battle.sail()
 

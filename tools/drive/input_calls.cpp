@@ -11,6 +11,7 @@ Key key_named(const std::string& name) {
     if (name == "backspace") return Key::backspace;
     if (name == "enter") return Key::enter;
     if (name == "escape") return Key::escape;
+    if (name == "tab") return Key::tab;
     if (name.size() == 1) return Key{name[0]};
     throw std::invalid_argument("there is no key '" + name + "'");
 }
