@@ -2,6 +2,7 @@ local sheets, economy = import "kit/table", import "kit/economy"
 
 local GRUNT, ARCHER, SPLITTER, BRUTE, BOSS = 1, 2, 3, 4, 5
 local MAPS, FIRST_WAVE_SECONDS, WAVE_SECONDS = 3, 30, 15
+local REWARD_MINUTES = 0.5   -- Of mining: in ore, again in gold, and about as much in coins.
 local COINS_IN_A_REWARD = 30  -- A monster drops about two coins.
 local SECOND_KIND = { ARCHER, SPLITTER, BRUTE }  -- Joining from battles 2, 3 and 4.
 
@@ -18,8 +19,8 @@ local function wave(level, index, is_last)
 end
 
 local function battle(level)
-  -- Rewards are multiplied by the world's rate, so they follow the weapon alone: about a minute of mining each.
-  local income = economy.chunks_a_minute * math.min(4 + level, 10) * economy.weapon_rate[level]
+  -- The game multiplies rewards by the world's rate. The first three battles all wait for the dock.
+  local income = economy.base_income(economy.stage_of(math.max(level, 3))) * REWARD_MINUTES * math.min(level + 3, 6) / 6
   local row = {
     id = level, levelName = "Battle" .. (level - 1) % MAPS + 1,
     PassReward = economy.round(income / economy.ore_per_gold), PassReward1 = 3 + level // 2, PassReward2 = economy.round(income),

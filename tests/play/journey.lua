@@ -69,7 +69,7 @@ local function journey()
   if diary.reached["end"] then check_nothing_is_left() end
 end
 
-local finished, failure = xpcall(journey, debug.traceback)
+local finished, failure = pcall(journey)
 if finished then return end
 diary.say("stopped in %s", game.scene())
 if options.shots ~= "" then game.screenshot(options.shots .. "/stopped.png") end

@@ -52,7 +52,9 @@ return function(world, tile)
     small(1.4 * lean, -1.7)
   elseif kind.tall then
     for side = -1, 1, 2 do
-      if coast "north" or coast(side < 0 and "west" or "east") or tile.sign == "H" then tree(2.25 * side, 2.1, 0.8) end
+      -- Nobody fits between the building and such a tree, so land behind it needs one side free.
+      local by_the_sea = coast(side < 0 and "west" or "east") and side == lean
+      if coast "north" or by_the_sea then tree(2.25 * side, 2.1, 0.8) elseif tile.sign == "H" then put("bush", 2.25 * side, 2.1) end
     end
     small(2.2 * lean, -1.6)
   elseif tile.sign == "@" then

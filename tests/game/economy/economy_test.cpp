@@ -13,6 +13,7 @@
 #include "game/data/features/CollectorDataManager.h"
 #include "game/data/mining/GiantRockDataManager.h"
 #include "game/data/mining/MiningMachineDataManager.h"
+#include "game/data/world/WorldDataManager.h"
 #include "game/panels/buildings/UIMining.h"
 #include "game/panels/sea/Line.h"
 #include "game/panels/sea/UICollector.h"
@@ -61,9 +62,10 @@ TEST_F(Economy, OfflineEarningsGrowWithTheWeaponAndTheWorld) {
     const int chunks = Global::Int("OfflineEarningsCoin");
     account().SetWeaponData_LV(4);
     World::SetIndex(2);
-    EXPECT_EQ(BuildingOfflineEarnings::OreAMinute(), 4 * 10 * chunks);
+    const int world_rate = WorldDataManager::Instance().GetAllItem().at(1).baseRevenueRate;
+    EXPECT_EQ(BuildingOfflineEarnings::OreAMinute(), 4 * world_rate * chunks);
     SavedText("OtherChannel").Set(Const::theim);
-    EXPECT_EQ(BuildingOfflineEarnings::OreAMinute(), (1 + 4) * 10 * chunks);
+    EXPECT_EQ(BuildingOfflineEarnings::OreAMinute(), (1 + 4) * world_rate * chunks);
 }
 
 TEST_F(Economy, TheRadarAlwaysFindsSixPlacesApart) {

@@ -8,7 +8,8 @@ local errands = {}
 
 local MINE_PAYBACK_MINUTES = 12
 local NEW_MINE_PRICE_SECONDS = 20 -- Of mining; he pays no more for a level of a new mine.
-local RARE_ROCK_DETOUR = 45
+local DETOUR = 45 -- The longest walk for the rare rock or the submarine.
+local SECONDS_BETWEEN_DIVES = 420
 
 -- Opens a building's panel and presses a button. It worked if `level()` has risen.
 local function buying(building, panel, button, level)
@@ -29,7 +30,8 @@ end
 
 local function sites(offer)
   for _, site in ipairs(game.sites()) do
-    if save.row("Buildings", { name = site.name }).HomeLv <= save.house() and land.can_reach(site) then
+    local is_unlocked = save.row("Buildings", { name = site.name }).HomeLv <= save.house()
+    if is_unlocked and site.ore > 0 and land.can_reach(site) then
       offer { name = site.name, ore = site.ore, appeal = 2, needed = true, run = function()
         local ore = save.ore()
         moves.enter(site.zone, function() return save.ore() < ore end)
@@ -45,9 +47,12 @@ local function roads(offer)
     local remaining = tonumber(game.pref(row.id .. "_Cost")) or 0
     offer { name = "road " .. row.id, gold = remaining > 0 and remaining or row.cost, needed = true, run = function()
       local function is_open() return game.pref(row.id .. "_IsUnLock") == 1 end
-      for _, road in ipairs(game.find "RoadUnLock") do
-        if play.distance(road, play.place_of(row)) < 1 then moves.enter(road.zone, is_open) end
+      local function offer_in_the_sea()
+        for _, road in ipairs(game.find "RoadUnLock") do
+          if play.distance(road, play.place_of(row)) < 1 then return road end
+        end
       end
+      if moves.wait(3, offer_in_the_sea) then moves.enter(offer_in_the_sea().zone, is_open) end
       return moves.wait(4, is_open)
     end }
   end
@@ -228,7 +233,7 @@ local rare_rock_due = 0
 local function rare_rock()
   local grade = save.house() > 0 and save.rows("RareRock")[save.rows("maincity")[save.house()].RareOreGrade]
   local rock = grade and game.clock() >= rare_rock_due and land.find("BuildingRareRock")[1]
-  if not rock or land.walk_length(game.player(), rock) > RARE_ROCK_DETOUR then return end
+  if not rock or land.walk_length(game.player(), rock) > DETOUR then return end
   return { name = "the rare rock", run = function()
     local gems = save.gems()
     moves.walk(rock, function() return play.distance(game.player(), rock) < 2.6 end)
@@ -237,6 +242,20 @@ local function rare_rock()
     moves.wait(2)
     rare_rock_due = game.clock() + 2 * grade.RebirthTime
     return true
+  end }
+end
+
+local submarine_due = 0
+
+-- Its panel holds the player until he has claimed the last dive or started the next.
+local function submarine()
+  local wharf = game.clock() >= submarine_due and land.find("BuildingSubmarine")[1]
+  if not wharf or land.walk_length(game.player(), wharf) > DETOUR then return end
+  return { name = "the submarine", run = function()
+    submarine_due = game.clock() + SECONDS_BETWEEN_DIVES
+    local answers = moves.answered.UISubmarine
+    moves.enter(wharf.zone, function() return moves.answered.UISubmarine ~= answers end)
+    return true -- Nothing opens while it is away or recharging.
   end }
 end
 
@@ -262,21 +281,31 @@ local function has_lairs_left()
   return false
 end
 
-function errands.next()
-  land.survey()
-  work.lairs = land.find "BuildingMonsterbirthHome"
-  for _, due in ipairs { pile, raid, forged_weapon, stores, visitor, cage, lair, battle, rare_rock } do
+local function first_due(kinds)
+  for _, due in ipairs(kinds) do
     local errand = due()
     if errand then return errand end
   end
+end
+
+-- The purchase itself, or the sale that pays for it; nil while he has too little.
+local function step_toward(purchase)
+  if can_afford(purchase) then return purchase end
+  return purchase.gold and save.gold() + save.ore() // save.ore_per_gold() >= purchase.gold and SELLING or nil
+end
+
+function errands.next()
+  land.survey()
+  work.lairs = land.find "BuildingMonsterbirthHome"
+  local urgent = first_due { pile, raid, forged_weapon }
+  if urgent then return urgent end
 
   local purchase, has_needs = next_purchase()
+  local step = purchase and step_toward(purchase) or first_due { stores, visitor, cage, lair, battle, rare_rock, submarine }
+  if step then return step end
+
   local is_finished = save.house() == #save.rows "maincity" and not has_needs and not has_lairs_left()
-  if is_finished and save.world() < #save.rows "world" then return next_world() end
-  if not purchase then return MINING end
-  if can_afford(purchase) then return purchase end
-  local sale = save.ore() // save.ore_per_gold()
-  return purchase.gold and save.gold() + sale >= purchase.gold and SELLING or MINING
+  return is_finished and save.world() < #save.rows "world" and next_world() or MINING
 end
 
 return errands

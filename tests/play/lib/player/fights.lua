@@ -6,6 +6,7 @@ local fights = {}
 local STRIKING_DISTANCE = 1.5
 local RAIDER_NOTICE = 5
 local LONGEST_FIGHT = 400 -- Seconds.
+local SHORT_TRIP = 90     -- After a longer one he goes home to spend his winnings.
 
 local beaten_with -- The gear with which he last lost; he waits for better.
 
@@ -82,7 +83,10 @@ function fights.wants_battle()
   return save.entries() > 0 and save.battle() < #save.rows "battle" and fights.dares(save.battle())
 end
 
+local left_home = 0
+
 function fights.sail()
+  left_home = game.clock()
   moves.enter(play.nearest("BuildingBoatHome").zone, function() return false end)
   moves.wait(2) -- The voyage abandons this.
   return false
@@ -114,7 +118,8 @@ function fights.play_battle()
   end)
   moves.wait(2)
   buy_island_armour()
-  moves.walk(play.nearest(fights.wants_battle() and "BuildingSign" or "BuildingBoat").zone)
+  local goes_on = fights.wants_battle() and game.clock() - left_home < SHORT_TRIP
+  moves.walk(play.nearest(goes_on and "BuildingSign" or "BuildingBoat").zone)
   moves.wait(5) -- The voyage abandons this.
   error "the boat does not leave"
 end

@@ -6,15 +6,14 @@ local moves = {}
 local GLANCE = 0.2  -- Seconds between two looks at the screen.
 local READING = 0.8 -- Seconds that a panel is looked at before a tap.
 local PATIENCE = 30 -- Seconds without steering that count as a trap.
-local ROCK_REACH = 1.8
+local ROCK_REACH = 1.5
+local MOST_MISSES = 8
 
 local ELSEWHERE = {}
 
 -- Runs a plan to its end, or until the player finds himself elsewhere.
 function moves.try(plan)
-  local finished, failure = xpcall(plan, function(problem)
-    return problem == ELSEWHERE and problem or debug.traceback(problem, 2)
-  end)
+  local finished, failure = xpcall(plan, debug.traceback) -- Which passes a table on as it is.
   if not finished and failure ~= ELSEWHERE then error(failure, 0) end
 end
 
@@ -28,6 +27,7 @@ local ANSWERS = {
   { "UIBattleFail", "重开", moves_him = true },
   { "UIBattleHomeFail", "重开", moves_him = true },
   { "UIMonsterbirthHome", "下一关" },
+  { "UISubmarine", "领取奖励", "开始探索", "Points[0]" },
   { "UIProp", "获得", "广告点击[0]", holding = true },
   { "UIBlacksmith", "武器升级", "关闭", holding = true },
   { "UINewines", "下方按钮", "关闭", holding = true },
@@ -157,8 +157,20 @@ local function piles_left(rock)
 end
 
 function moves.mine(rock)
-  moves.walk(rock, function() return play.distance(game.player(), rock) < ROCK_REACH + 0.5 end)
-  moves.wait(6, function() return piles_left(rock) == 0 end)
+  local here = game.player()
+  local share = math.min(ROCK_REACH / math.max(play.distance(here, rock), 0.01), 1)
+  local stand = { x = rock.x + (here.x - rock.x) * share, z = rock.z + (here.z - rock.z) * share }
+  moves.walk(stand, function() return play.distance(game.player(), rock) < ROCK_REACH + 0.5 end)
+  local misses = 0
+  repeat
+    local piles = piles_left(rock)
+    -- He may have come to a stop with his back to it.
+    if piles > 0 and not moves.wait(1, function() return piles_left(rock) < piles end) then
+      misses = misses + 1
+      assert(misses < MOST_MISSES, ("the rock at %.1f, %.1f takes no hits"):format(rock.x, rock.z))
+      moves.head_for(rock, 0.2)
+    end
+  until piles == 0
   moves.wait(GLANCE)
 end
 
