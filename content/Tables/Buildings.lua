@@ -10,10 +10,9 @@ for _, world in ipairs(worlds) do
   for _, site in ipairs(world.chain) do
     local road = site.road_to and world:find(site.road_to)
     local name = road and road.id or site[1]
-    local in_chain = not legend.unfinished[TEMPLATES[name] or name]
-    id, priority = id + 1, priority + (in_chain and not site.alongside and 1 or 0)
+    id, priority = id + 1, priority + (site.alongside and 0 or 1)
     rows[#rows + 1] = {
-      id = id, worldId = world.index, name = name, priorityID = in_chain and priority or 0,
+      id = id, worldId = world.index, name = name, priorityID = priority,
       HomeLv = road and road.level or site.level, Fight = site.after_a_fight and 1 or 0,
       Rock = road and 0 or economy.ore(world.index, math.max(site.level, 1), site.minutes),
     }

@@ -1,1 +1,1 @@
-return {}
+return import "kit/block_field"(3)

@@ -21,7 +21,7 @@ end
 local function objects(world, tile)
   return each(tile.kind.things or {}, function(thing)
     local template = thing[1] == "mine" and world.mine or thing[1]
-    return { legend.unfinished[template] and "" or template, thing[2], thing[3] }
+    return { template, thing[2], thing[3] }
   end)
 end
 

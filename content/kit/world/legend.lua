@@ -41,10 +41,4 @@ legend.signs = {
   ["-"] = { deck = "bridge_across", bridge = true, walk = true },
 }
 
---- Templates that are drawn but left out of the game, because they are not finished.
-legend.unfinished = {}
-for name in ([[
-  Island_Newmine
-]]):gmatch "%S+" do legend.unfinished[name] = true end
-
 return legend

@@ -4,7 +4,7 @@ local stage, legend = import "kit/stage", import "kit/world/legend"
 local function at(x, z) return { x, stage.ground, z } end
 
 local function resident(template, x, z)
-  return not legend.unfinished[template] and with(import("map/" .. template), { position = at(x, z) })
+  return with(import("map/" .. template), { position = at(x, z) })
 end
 
 return function(index)

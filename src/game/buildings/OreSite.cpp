@@ -168,16 +168,19 @@ Routine OreSite::MoveToPosition() {
 }
 
 Routine OreSite::Rise() {
-    const RiseTiming timing = Plan().rise;
-    const float rise_seconds = Global::Float(rise_seconds_row);
-    const float bounce_seconds = timing.bounce.value_or(DropSeconds() + timing.bounce_beyond_drop);
-
     m_text_obj->set_active(false);
-    co_await seconds(timing.first_wait);
+    co_await seconds(Plan().rise.first_wait);
 
     ClearPlot();
     tween::scale(Rock, 0, pile_shrink_seconds);
     co_await seconds(pile_shrink_seconds);
+    co_await RaiseModel();
+}
+
+Routine OreSite::RaiseModel() {
+    const RiseTiming timing = Plan().rise;
+    const float rise_seconds = Global::Float(rise_seconds_row);
+    const float bounce_seconds = timing.bounce.value_or(DropSeconds() + timing.bounce_beyond_drop);
 
     Rock->set_active(false);
     model->set_active(true);

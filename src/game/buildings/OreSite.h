@@ -101,6 +101,8 @@ protected:
     /// The build routine: `Rise`, then `FinishBuild`.
     virtual Routine MoveToPosition();
     Routine Rise();
+    /// The second half of `Rise`: the building takes the pile's place, and bounces.
+    Routine RaiseModel();
     /// Moves a player who stands where the walls will be out to the door.
     void ClearPlot() const;
     virtual Routine FinishBuild();

@@ -99,6 +99,7 @@ private:
     void ontext();  ///< Makes room for a long label.
 
     void SetBuildingNewines_Num(Amount ore);
+    void ShowStore();
     void OnPlayerAnm();  ///< Shows whether the store is full.
     void AddTimeAway();
     Routine LoadCoinMethod();  ///< The store's flight to the player.
@@ -121,7 +122,6 @@ private:
     Amount rock;                  ///< Ore for each minute away.
     bool 是否是改造过来 = false;  ///< It is taking a lair's place, so it has no pile.
     bool newPneg = false;         ///< The player stands in the built zone.
-    double timeend = 0;           ///< When a miner who stands in the zone may next try to unload.
     bool holds_player_ = false;
     RoutineHandle hand_over_;
 };

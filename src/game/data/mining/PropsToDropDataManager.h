@@ -12,6 +12,7 @@ inline constexpr int super_pickaxe = 2;
 inline constexpr int rock_rate = 3;
 inline constexpr int rock_refresh = 4;
 inline constexpr int gem_chest = 5;
+inline constexpr int super_drill = 6;
 }  // namespace PropKind
 
 struct PropsToDropData {

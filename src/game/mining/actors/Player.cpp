@@ -311,10 +311,19 @@ void Player::下车武器操作() {
 }
 
 Routine Player::下车(Vec3 pos) {
+    EndRide();
+    co_await next_frame();
+    LeaveSeat(pos);
+}
+
+void Player::EndRide() {
     animator->set_bool("drive", false);
     isInit = true;
     isDrive = false;
-    co_await next_frame();
+}
+
+void Player::LeaveSeat(Vec3 pos) {
+    EndRide();
     gameObj->set_parent({});
     gameObj->set_local_position(Vec3(0));
     modelObj->set_local_rotation(no_rotation);

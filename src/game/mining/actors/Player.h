@@ -71,6 +71,7 @@ public:
     Ref<Object> 上车武器操作(const Ref<Object>& trans);  ///< Hangs a copy of the weapon there, and returns that.
     void 下车武器操作();                                 ///< Takes the weapon back.
     Routine 下车(Vec3 pos);                              ///< Alights at `pos`.
+    void LeaveSeat(Vec3 pos);                            ///< The same at once.
 
     const ActorData* tableActorData = nullptr;
     ArmorObj armor;
@@ -100,6 +101,7 @@ private:
     void FitController(float scale);
     void ReplaceBonus(std::optional<AttrObj>& current, const std::optional<AttrObj>& bonus);
     void EndProp();
+    void EndRide();
     void SetWalking(bool walking);
     void Steer();
     void Fall();

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(ObjPool);
 
 namespace {
 
-constexpr int super_drill_kind = 6, gem_ad_kind = 7;
+constexpr int gem_ad_kind = 7;
 constexpr int super_drill_row = 18;  // Of the "model" table.
 constexpr float cannonball_scale = 0.5f, bottle_scale = 1.5f;
 
@@ -88,7 +88,7 @@ Ref<Object> ObjPool::OnAnd(Vec3, int num) {
         case gem_ad_kind: return prop(mRock2);
         case PropKind::rock_refresh: return prop(mPointer);
         case PropKind::gem_chest: return prop(prefab_diamond);
-        case super_drill_kind:
+        case PropKind::super_drill:
             if (!prefab_zhuantou)
                 prefab_zhuantou = ModelDataManager::Instance().mGroups[super_drill_row].GetResGameObject();
             return Get_Gold(prefab_zhuantou);

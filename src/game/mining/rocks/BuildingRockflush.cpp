@@ -40,18 +40,23 @@ Routine BuildingRockflush::Init(int id) {
 }
 
 void BuildingRockflush::InitRockList() {
-    rockList.clear();
     nameid = lsid == 0 ? home_island : lsid;
-    const auto& islands = MapDataManager::Instance().mLandIDGroups;
-    if (!CreateMap::Instance || !islands.contains(nameid)) return;
+    rockList = SlotsOf(nameid);
+}
 
-    for (const auto& [name, row] : islands.at(nameid)) {
+std::vector<Ref<BuildingRockParent>> BuildingRockflush::SlotsOf(int island) {
+    const auto& islands = MapDataManager::Instance().mLandIDGroups;
+    if (!CreateMap::Instance || !islands.contains(island)) return {};
+
+    std::vector<Ref<BuildingRockParent>> slots;
+    for (const auto& [name, row] : islands.at(island)) {
         const std::shared_ptr<MapPoint> tile = CreateMap::Instance->FindTile(name);
         if (!tile) continue;
         for (const Ref<BuildingObj>& placed : tile->buildingObj) {
-            if (const Ref<BuildingRockParent> slot = placed.as<BuildingRockParent>()) rockList.push_back(slot);
+            if (const Ref<BuildingRockParent> slot = placed.as<BuildingRockParent>()) slots.push_back(slot);
         }
     }
+    return slots;
 }
 
 void BuildingRockflush::OnEveryoneMessageReceived(int island) {

@@ -14,6 +14,9 @@ class BuildingRockflush : public Component {
 public:
     std::vector<Ref<BuildingRockParent>> rockList;
 
+    /// The slots on an island's open tiles, in the order of the tiles.
+    static std::vector<Ref<BuildingRockParent>> SlotsOf(int island);
+
     /// Fills the list a step later. The home island is given as 0, and its list is handed to the guide.
     Routine Init(int id);
     /// The present rock nearest to the player, if any.

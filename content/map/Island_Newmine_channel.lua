@@ -1,0 +1,1 @@
+return import "map/Island_Newmine"

@@ -1,0 +1,45 @@
+/// The drill's load bed: stones pile up in it layer by layer, and become ore when the player alights.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/amount.h"
+#include "game/world/BuildingObj.h"
+
+namespace game {
+
+class BuildingBlockStone;
+
+/// Its children are the slots of the first layer.
+class BuildingBlockBag : public BuildingObj {
+public:
+    static inline Ref<BuildingBlockBag> Instance;
+    static constexpr int objIndxMax = 36;  ///< Slots in a layer.
+
+    bool isStoneEnterBag = false;  ///< It is unloading.
+
+    /// Reserves the next slot.
+    Ref<Object> GetTranPoint();
+    /// Settles a stone in its slot.
+    static void SetBag(const Ref<Object>& obj, const Ref<Object>& target);
+    /// Throws every stone to the player.
+    void PushPlayerBag() { start_routine(EPushPlayerBag()); }
+
+    /// Whether that entry of the blocks' drop table may drop now. A yes holds the next one back for a while.
+    bool ClaimDrop(int drop);
+
+private:
+    void Init() override;
+    Routine EPushPlayerBag();
+    void Throw(const Ref<BuildingBlockStone>& stone, const Ref<Object>& slot);
+    void Cash(float value);
+    static Amount OrePerPayment();
+
+    std::vector<Ref<Object>> ObjList;  ///< The slots.
+    int objIndx = 0;                   ///< The next to fill.
+    float StoneValue = 0;              ///< Value that has arrived and is not yet paid.
+    std::array<bool, 3> 是否掉落{};    ///< A prop of that kind has dropped lately.
+};
+
+}  // namespace game
