@@ -1,8 +1,6 @@
 -- Each world's chain of building sites, priced in minutes of mining at the level that each needs.
 local sheets, economy, worlds = import "kit/table", import "kit/economy", import "kit/worlds"
-local legend = import "kit/world/legend"
 
-local TEMPLATES = { newmines = "Island_Newmine" }  -- Where a site's template has another name.
 
 local rows = {}
 for _, world in ipairs(worlds) do

@@ -1,5 +1,5 @@
 -- The scene of a world: all that it needs beside its tiles.
-local stage, legend = import "kit/stage", import "kit/world/legend"
+local stage = import "kit/stage"
 
 local function at(x, z) return { x, stage.ground, z } end
 

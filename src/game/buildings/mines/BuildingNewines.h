@@ -38,7 +38,7 @@ public:
     /// Takes one poured batch.
     void On_Mysterious(Amount golg_num) { TakeOre(golg_num); }
     /// Finishes a mine that a lair has made in its own place: with a rise the first time, and later at once.
-    void CreateChanger(bool b);
+    void CreateChanger(bool just_converted);
 
     int LV() const;
     /// Sets the level, and all that follows from it.
