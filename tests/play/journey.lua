@@ -44,6 +44,7 @@ local function check_nothing_is_left()
     local is_built = game.pref(site.id .. "_BuildUnLock" .. site.worldId) == 1
     assert(is_built or site.Rock == 0, ("%s of world %d is not built"):format(site.name, site.worldId))
   end
+  land.survey()
   assert(land.closed() == 0, "roads are still closed")
 end
 

@@ -29,6 +29,7 @@ function player.start()
   game.clock(save.latest_time() or game.clock())
   game.ads { rewarded = "none" }
   play.start()
+  if save.pile_waits() then fights.rest() end -- Or a run of short sessions would get no further than the landing.
   diary.update()
   last_purchase = diary.minutes()
 end

@@ -206,7 +206,7 @@ end
 local function lair()
   for _, found in ipairs(work.lairs) do
     local level = tonumber(save.row("monster_land", { landId = found.island }).monster:match ";(%d+)")
-    if not save.is_taken(found.island) and fights.dares(level - 1) then
+    if not save.is_taken(found.island) and fights.dares(level) then
       return { name = "lair " .. found.island, run = function() return fights.take_lair(found) end }
     end
   end

@@ -6,6 +6,7 @@ local fights = {}
 local STRIKING_DISTANCE = 1.5
 local RAIDER_NOTICE = 5
 local LONGEST_FIGHT = 400 -- Seconds.
+local REST = 120
 local SHORT_TRIP = 90     -- After a longer one he goes home to spend his winnings.
 
 local beaten_with -- The gear with which he last lost; he waits for better.
@@ -44,7 +45,7 @@ local known_defeats = 0
 -- Whether he dares to meet monsters of that level.
 function fights.dares(level)
   if defeats() > known_defeats then known_defeats, beaten_with = defeats(), gear() end
-  return gear() ~= beaten_with and level <= save.weapon()
+  return gear() ~= beaten_with and level <= save.weapon() + 1
 end
 
 -- At home.
@@ -79,8 +80,13 @@ end
 
 -- Battles.
 
+local rested_at = 0
+
+-- Keeps him at home for a while.
+function fights.rest() rested_at = game.clock() + REST end
+
 function fights.wants_battle()
-  return save.entries() > 0 and save.battle() < #save.rows "battle" and fights.dares(save.battle())
+  return game.clock() >= rested_at and save.entries() > 0 and save.battle() < #save.rows "battle" and fights.dares(save.battle())
 end
 
 local left_home = 0

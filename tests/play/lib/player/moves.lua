@@ -19,7 +19,7 @@ end
 
 -- The screen.
 
--- The panels that wait for an answer, with the controls to try. With `holding`, only while it holds the steering.
+-- The panels that wait for an answer, with the controls to try.
 local ANSWERS = {
   { "UIPoPup", "确认" },
   { "UIOfflineEarnings", "关闭" },
@@ -28,38 +28,50 @@ local ANSWERS = {
   { "UIBattleHomeFail", "重开", moves_him = true },
   { "UIMonsterbirthHome", "下一关" },
   { "UISubmarine", "领取奖励", "开始探索", "Points[0]" },
-  { "UIProp", "获得", "广告点击[0]", holding = true },
-  { "UIBlacksmith", "武器升级", "关闭", holding = true },
-  { "UINewines", "下方按钮", "关闭", holding = true },
+  { "UIProp", "获得", "广告点击[0]" },
+}
+-- Those that close as he walks away. They are in the way only while he cannot: in a tutorial, or over one of the above.
+local SHOPS = {
+  { "UIBlacksmith", "武器升级", "关闭" }, { "UINewines", "下方按钮", "关闭" }, { "UIMainCity", "关闭" }, { "UIShop", "小弹窗[6]" },
+  { "UIMiningMachine", "关闭" }, { "UITreatments", "关闭" }, { "UIMysterious", "关闭获得宠物", "关闭" }, { "UMonsterNewines", "关闭" },
+  { "UIPet", "关闭", "没有宠物关闭" },
 }
 
--- How often each of them has been answered.
+-- How often each panel has been answered.
 moves.answered = {}
 
-local function question()
-  local holding = not game.steerable()
+local function is_asking(answer)
+  if not game.shown(answer[1]) then return false end
+  for i = 2, #answer do
+    if game.active(answer[1], answer[i]) then return true end
+  end
+  return false
+end
+
+local function has_question()
   for _, answer in ipairs(ANSWERS) do
-    if (holding or not answer.holding) and game.shown(answer[1]) then
+    if is_asking(answer) then return true end
+  end
+  return false
+end
+
+-- Taps the first of these panels' controls that a finger can get at, and returns its entry.
+local function reply(answers)
+  for _, answer in ipairs(answers) do
+    if is_asking(answer) then
+      game.wait(READING)
       for i = 2, #answer do
-        if game.active(answer[1], answer[i]) then return answer end
+        if game.tap(answer[1], answer[i]) then
+          moves.answered[answer[1]] = (moves.answered[answer[1]] or 0) + 1
+          return answer
+        end
       end
     end
   end
 end
 
-local function reply(answer)
-  game.wait(READING)
-  for i = 2, #answer do
-    if game.tap(answer[1], answer[i]) then
-      moves.answered[answer[1]] = (moves.answered[answer[1]] or 0) + 1
-      game.wait(2 * GLANCE)
-      return answer.moves_him
-    end
-  end
-end
-
 local function is_held()
-  return not game.steerable() or game.ad() ~= nil or game.shown "UIMask" or game.shown "UILoading" or question() ~= nil
+  return not game.steerable() or game.ad() ~= nil or game.shown "UIMask" or game.shown "UILoading" or has_question()
 end
 
 -- Answers and waits until the player is free to move. True if he is somewhere else by then.
@@ -69,8 +81,9 @@ function moves.get_free()
     assert(game.ad() ~= "rewarded", "a rewarded ad is playing")
     if game.clock() > deadline then error("the player is held, with " .. table.concat(game.panels(), ", ")) end
     moved = moved or game.shown "UIMask" or game.shown "UILoading"
-    local answer = not game.ad() and question()
-    if answer then moved = reply(answer) or moved else game.wait(GLANCE) end
+    local answer = not game.ad() and (reply(ANSWERS) or reply(SHOPS))
+    moved = moved or answer and answer.moves_him
+    game.wait(answer and 2 * GLANCE or GLANCE)
   end
   return moved
 end
