@@ -2,9 +2,11 @@
 #include "call.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/control.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text3d.h"
+#include "engine/scene/scene.h"
 #include "game/ui/UIBase.h"
 #include "platform/input.h"
 #include "run.h"
@@ -90,8 +92,18 @@ bool tap(const std::string& panel, const std::string& control) {
     return true;
 }
 
-const Call calls[] = {
-    {"shown", is_shown}, {"panels", shown_panels}, {"active", is_visible}, {"text", text_of}, {"tap", tap}};
+Json buttons() {
+    lay_out_canvases();
+    Json found = Json::array();
+    for (const Ref<Control>& control : find_all<Control>()) {
+        const std::optional<Vec2> point = pointer::tap_point(control->object());
+        if (point) found.push_back({{"path", control->object().path()}, {"x", point->x}, {"y", point->y}});
+    }
+    return found;
+}
+
+const Call calls[] = {{"buttons", buttons},   {"shown", is_shown}, {"panels", shown_panels},
+                      {"active", is_visible}, {"text", text_of},   {"tap", tap}};
 
 }  // namespace
 }  // namespace drive

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,12 @@ namespace {
 Run* current_run = nullptr;
 
 }  // namespace
+
+double milliseconds_of(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 Run::Run(const std::string& data_folder, app::Simulation simulation)
     : subscription_([this](const platform::log::Entry& entry) {
@@ -34,7 +41,13 @@ Run& Run::current() {
 }
 
 void Run::step(int count) {
-    for (int i = 0; i < count; ++i) app_->step();
+    for (int i = 0; i < count; ++i) {
+        if (stepped.empty()) {
+            app_->step();
+        } else {
+            stepped.emit(milliseconds_of([this] { app_->step(); }));
+        }
+    }
 }
 
 bool Run::step_until(const std::function<bool()>& done, double seconds) {

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/scene/signal.h"
 #include "platform/log.h"
 
 namespace drive {
+
+double milliseconds_of(const std::function<void()>& work);
 
 class Run {
 public:
@@ -22,6 +25,8 @@ public:
     app::App& app() { return *app_; }
 
     void step(int count = 1);
+    /// Raised after every step, with the milliseconds that it took.
+    engine::Signal<double> stepped;
     /// Steps until `done` holds; false if it still does not after that much unscaled time.
     bool step_until(const std::function<bool()>& done, double seconds);
     static int steps_in(double seconds);

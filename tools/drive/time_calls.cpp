@@ -1,4 +1,7 @@
 /// Calls that start the app, let time pass and end it.
+#include <csignal>
+#include <thread>
+
 #include "call.h"
 #include "run.h"
 
@@ -11,6 +14,14 @@ void wait_until(Function done, double seconds) {
     }
 }
 
+/// From another thread, so that the end comes in the middle of whatever the game is doing then.
+void kill_in(double real_seconds) {
+    std::thread([real_seconds] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(real_seconds));
+        std::raise(SIGKILL);
+    }).detach();
+}
+
 const Call calls[] = {
     {"boot", [] { Run::current().app().boot(); }},
     {"step", [](std::optional<int> count) { Run::current().step(count.value_or(1)); }},
@@ -18,6 +29,7 @@ const Call calls[] = {
     {"wait_until", wait_until},
     {"away", [](double seconds) { Run::current().app().spend_away(seconds); }},
     {"kill", [] { Run::current().kill(); }},
+    {"kill_in", kill_in},
 };
 
 }  // namespace
