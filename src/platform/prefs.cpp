@@ -15,6 +15,7 @@ struct Store {
     std::unique_ptr<File> file;
     Keys reported;         ///< Found unreadable. Some are read every frame, and one warning is enough.
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
+    bool wiped = false;
 };
 
 // Never destroyed: static objects may read values while the process ends.
@@ -93,6 +94,11 @@ void remove_all() {
     store().values.clear();
 }
 
+void wipe() {
+    remove_all();
+    store().wiped = true;
+}
+
 const Values& all() {
     return store().values;
 }
@@ -129,6 +135,7 @@ void back_up() {
 }
 
 void close() {
+    if (store().wiped) remove_all();
     commit();
     back_up();
     store() = {};

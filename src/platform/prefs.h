@@ -28,6 +28,8 @@ void report_unreadable(std::string_view key, std::string_view fault);
 bool has(std::string_view key);
 void remove(std::string_view key);
 void remove_all();
+/// Removes all values now and again when the store closes, so that what quit handlers save does not survive.
+void wipe();
 
 using Value = std::variant<std::int64_t, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;

@@ -20,7 +20,7 @@ void CheatWnd2::CheatClick() {
     const std::string typed = mInputField->text();
     if (contains(typed, platform::settings::get_string("cheat_access_code"))) Close();
     if (typed == "clear") {
-        platform::prefs::remove_all();
+        platform::prefs::wipe();
         request_quit();
     }
 }

@@ -63,37 +63,17 @@ class ChannerItem : public ItemObj {
 
 /// Steps through the languages.
 class LanItem : public ItemObj {
-    struct Language {
-        const char* name;
-        const char* column = name;  ///< Its heading in the table of texts.
-    };
-    static constexpr std::size_t language_count = 15;
+    static constexpr const char* LangEnum[] = {"English",  "Arabic", "ChineseSimplified", "ChineseTraditional",
+                                               "French",   "German", "Indonesian",        "Italian",
+                                               "Japanese", "Korean", "Portuguese",        "Russian",
+                                               "Spanish",  "Thai",   "Vietnamese"};
 
-    static Language LangEnum(std::size_t number) {
-        constexpr Language languages[language_count] = {{"English"},
-                                                        {"Arabic"},
-                                                        {"ChineseSimplified", "Simplified Chinese"},
-                                                        {"ChineseTraditional", "Traditional Chinese"},
-                                                        {"French"},
-                                                        {"German"},
-                                                        {"Indonesian"},
-                                                        {"Italian"},
-                                                        {"Japanese"},
-                                                        {"Korean"},
-                                                        {"Portuguese"},
-                                                        {"Russian"},
-                                                        {"Spanish"},
-                                                        {"Thai"},
-                                                        {"Vietnamese"}};
-        return languages[number];
-    }
-
-    void init() override { Bind("语言", LangEnum(i).name); }
+    void init() override { Bind("语言", LangEnum[i]); }
 
     void OnSwitch() override {
-        LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), LangEnum(i).column);
-        SetInput(LangEnum(i).name);
-        i = (i + 1) % language_count;
+        LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), LangEnum[i]);
+        SetInput(LangEnum[i]);
+        i = (i + 1) % std::size(LangEnum);
     }
 
     std::size_t i = 0;

@@ -135,7 +135,12 @@ struct UIGlobalFunc {
     /// Opens the window of that class, or shows it if it is open, and then runs `onOpen`.
     template <class T>
     static void OpenWnd(const std::function<void()>& onOpen = {}) {
-        OpenTimed(T::Instance(), onOpen);
+        PreloadWnd<T>([&onOpen] { OpenTimed(T::Instance(), onOpen); });
+    }
+    /// Runs `onLoad` at once: a window's template is loaded when it first opens.
+    template <class T>
+    static void PreloadWnd(const std::function<void()>& onLoad) {
+        if (onLoad) onLoad();
     }
 
 private:
