@@ -36,13 +36,20 @@ void for_each_field(Entry& entry, Visit visit) {
     visit("channel", entry.channel);
 }
 
+template <class Field>
+void read_field(const Json& stored, Field& field) {
+    // The library would cast a fraction of any size, which is undefined.
+    if (std::is_integral_v<Field> && stored.is_number_float()) throw std::range_error("not a whole number");
+    stored.get_to(field);
+}
+
 /// A damaged schedule counts as empty.
 std::vector<Entry> read_schedule() try {
     std::vector<Entry> entries;
     for (const Json& stored : detail::read_object(schedule_file).value("pending", Json::array()))
-        for_each_field(entries.emplace_back(), [&](const char* name, auto& field) { stored.at(name).get_to(field); });
+        for_each_field(entries.emplace_back(), [&](const char* name, auto& field) { read_field(stored.at(name), field); });
     return entries;
-} catch (const Json::exception&) {
+} catch (const std::exception&) {
     return {};
 }
 
