@@ -33,6 +33,7 @@
 #include "game/world/guide/RoadNewHandTwo.h"
 #include "game/world/map/CreateMap.h"
 #include "game/world/map/MapPoint.h"
+#include "game/data/SavedLevel.h"
 
 namespace game {
 
@@ -292,7 +293,8 @@ Routine BuildingNewines::FinishBuild() {
 // The level.
 
 int BuildingNewines::LV() const {
-    return SavedInt(IslandKey(level_key), 1).Get();
+    const auto levels = std::ranges::count(NewinesDataManager::Instance().GetAllItem(), Island(), &NewinesData::landid);
+    return LevelWithin(SavedInt(IslandKey(level_key), 1), 1, static_cast<int>(levels));
 }
 
 void BuildingNewines::SetLV(int lv) const {

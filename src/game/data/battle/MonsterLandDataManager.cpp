@@ -1,6 +1,6 @@
 #include "game/data/battle/MonsterLandDataManager.h"
 
-#include "game/data/Saved.h"
+#include "game/data/SavedLevel.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void MonsterLandData::SetIsChange(bool changed) const {
 }
 
 int MonsterLandData::MinerCount() const {
-    return Miners(*this).Get();
+    return LevelWithin(Miners(*this), 0, std::numeric_limits<int>::max());
 }
 
 void MonsterLandData::SetMinerCount(int count) const {

@@ -1,6 +1,7 @@
 #include "game/data/equipment/WeaponBusinessmanDataManager.h"
 
 #include "game/data/Saved.h"
+#include "platform/prefs.h"
 
 namespace game {
 
@@ -38,7 +39,10 @@ void WeaponBusinessmanData::SetIsBuyed(bool bought) const {
 }
 
 int WeaponBusinessmanData::CurrentId() {
-    return last_bought.Get();
+    const int id = last_bought.Get();
+    if (id == 0 || WeaponBusinessmanDataManager::Instance().ContainsItem(id)) return id;
+    platform::prefs::report_unreadable(last_bought.Key(), "names no weapon");
+    return 0;
 }
 
 int WeaponBusinessmanDataManager::StoneRate() const {

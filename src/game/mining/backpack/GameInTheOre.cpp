@@ -17,6 +17,7 @@
 #include "game/ui/hud/UIOre.h"
 #include "game/world/guide/UINewhand.h"
 #include "platform/input.h"
+#include "platform/prefs.h"
 
 namespace game {
 
@@ -215,6 +216,8 @@ void GameInTheOre::On_putIn() {
 void GameInTheOre::OnPet() {
     const std::string name = DataManager::mAccount->TotalPet();
     if (name.empty()) return;
+    if (!PetDataManager::Instance().MiningArray.contains(name))
+        return platform::prefs::report_unreadable("TotalPet", "names no pet");
     if (!Pet) {
         Pet = instantiate("map/MyPet");
         Pet->keep_across_scenes();
