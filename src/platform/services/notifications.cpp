@@ -47,7 +47,8 @@ void read_field(const Json& stored, Field& field) {
 std::vector<Entry> read_schedule() try {
     std::vector<Entry> entries;
     for (const Json& stored : detail::read_object(schedule_file).value("pending", Json::array()))
-        for_each_field(entries.emplace_back(), [&](const char* name, auto& field) { read_field(stored.at(name), field); });
+        for_each_field(entries.emplace_back(),
+                       [&](const char* name, auto& field) { read_field(stored.at(name), field); });
     return entries;
 } catch (const std::exception&) {
     return {};

@@ -11,6 +11,7 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/time/TimeTool.h"
 #include "game/data/DataManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/data/World.h"
 #include "game/data/battle/MonsterLandDataManager.h"
 #include "game/data/mining/NewinesDataManager.h"
@@ -33,7 +34,6 @@
 #include "game/world/guide/RoadNewHandTwo.h"
 #include "game/world/map/CreateMap.h"
 #include "game/world/map/MapPoint.h"
-#include "game/data/SavedLevel.h"
 
 namespace game {
 
