@@ -92,6 +92,7 @@ TEST_P(WorldsTest, EveryRoadCanBeWalkedToInItsTurnAndNoneLeadsIntoTheSea) {
         ExpectWalledIn();
     }
 
+    for (const auto& block : find_all("BuildingBlock")) block->object().set_active(false);  // As if drilled away.
     wait(2);
     spots = Reachable();
     EXPECT_TRUE(std::ranges::all_of(spots, StandsOnOpenTile));

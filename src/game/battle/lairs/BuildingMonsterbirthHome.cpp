@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Saved.h"
 #include "game/data/battle/MonsterLandDataManager.h"
+#include "game/data/mining/NewinesDataManager.h"
 #include "game/data/world/BuildingsDataManager.h"
 #include "game/mining/actors/Player.h"
 #include "game/mining/rocks/BuildingRockflush.h"
@@ -43,10 +44,6 @@ constexpr float focus_seconds = 2.5f, focus_blend_seconds = 2;
 constexpr float shrink_seconds = 0.8f;
 constexpr float mine_height = 1.22f;
 
-SavedInt SavedMineLevel(int island) {
-    return SavedInt(fmt::format("BuildingNewines_lv{}", island), 1);
-}
-
 /// Out of view a patroller costs nothing.
 void RestWhileUnseen(Monster& monster) {
     const Ref<IsRendering> watcher = monster.gameObj->add<IsRendering>();
@@ -69,11 +66,11 @@ void BuildingMonsterbirthHome::describe(Fields& fields) {
 }
 
 int BuildingMonsterbirthHome::LV() const {
-    return SavedMineLevel(TileIsland()).Get();
+    return NewinesDataManager::Instance().SavedLevel(TileIsland());
 }
 
 void BuildingMonsterbirthHome::SetLV(int value) const {
-    SavedMineLevel(TileIsland()).Set(value);
+    NewinesDataManager::SaveLevel(TileIsland(), value);
 }
 
 int BuildingMonsterbirthHome::MinerCount() const {

@@ -11,7 +11,6 @@
 #include "game/core/input/InputManager.h"
 #include "game/core/time/TimeTool.h"
 #include "game/data/DataManager.h"
-#include "game/data/SavedLevel.h"
 #include "game/data/World.h"
 #include "game/data/battle/MonsterLandDataManager.h"
 #include "game/data/mining/NewinesDataManager.h"
@@ -41,7 +40,6 @@ REGISTER_COMPONENT(BuildingNewines);
 
 namespace {
 
-constexpr char level_key[] = "BuildingNewines_lv";
 constexpr char store_key[] = "BuildingNewinesKonf_Num";
 constexpr char time_key[] = "BuildingNewines_time";
 constexpr char converted_tile[] = "battle";  // The name of the tile that a lair gives its mine.
@@ -293,13 +291,12 @@ Routine BuildingNewines::FinishBuild() {
 // The level.
 
 int BuildingNewines::LV() const {
-    const auto levels = std::ranges::count(NewinesDataManager::Instance().GetAllItem(), Island(), &NewinesData::landid);
-    return LevelWithin(SavedInt(IslandKey(level_key), 1), 1, static_cast<int>(levels));
+    return NewinesDataManager::Instance().SavedLevel(Island());
 }
 
 void BuildingNewines::SetLV(int lv) const {
     if (lv > LV()) AnalyticDataHelper::SetBuildLv(AnalyticBuildID::新矿场, lv, Island());
-    SavedInt(IslandKey(level_key)).Set(lv);
+    NewinesDataManager::SaveLevel(Island(), lv);
 }
 
 void BuildingNewines::OnStart_Rock(int lv) {

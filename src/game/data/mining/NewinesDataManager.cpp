@@ -6,6 +6,7 @@
 #include "game/battle/flow/BattleManger.h"
 #include "game/buildings/mines/BuildingNewines.h"
 #include "game/data/DataManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 
 namespace game {
@@ -33,6 +34,20 @@ const NewinesData* NewinesDataManager::GetData(int id, int landid) const {
     const NewinesData* row = MiningArray.find(PairKey(id, landid));
     if (!row) log::info("GetData error");
     return row;
+}
+
+static SavedInt LevelOf(int landid) {
+    return SavedInt(fmt::format("BuildingNewines_lv{}", landid), 1);
+}
+
+int NewinesDataManager::SavedLevel(int landid) const {
+    int highest = 1;
+    while (HasLevel(highest + 1, landid)) ++highest;
+    return LevelWithin(LevelOf(landid), 1, highest);
+}
+
+void NewinesDataManager::SaveLevel(int landid, int level) {
+    LevelOf(landid).Set(level);
 }
 
 bool NewinesDataManager::HasLevel(int level, int landid) const {

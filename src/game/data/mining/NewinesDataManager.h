@@ -41,6 +41,9 @@ public:
     /// The row of a level on an island. A missing row is logged and gives null.
     const NewinesData* GetData(int id, int landid) const;
     bool HasLevel(int level, int landid) const;
+    /// The saved level of an island's mine, which its lair shares.
+    int SavedLevel(int landid) const;
+    static void SaveLevel(int landid, int level);
 
     void 矿场(Ref<BuildingNewines> building);      ///< Registers a mine.
     void 矿场数量();                               ///< Refreshes the mines' upgrade marks and the lowest upgrade cost.
