@@ -1,5 +1,7 @@
 /// Watches the save for payments, and notes what else each paying step saved: a kill can fall after any step.
 #include "call.h"
+#include "game/buildings/shop/BuildingShop.h"
+#include "game/mining/actors/Player.h"
 #include "platform/prefs.h"
 #include "run.h"
 
@@ -19,6 +21,12 @@ long long balance(const prefs::Values& values, const char* currency) {
     return text ? std::atoll(text->c_str()) : 0;
 }
 
+bool is_at_shop() {
+    constexpr float reach = 5;
+    const auto& shop = game::BuildingShop::Instance;
+    return shop && distance(shop->object().position(), game::Player::Instance->modelObj->position()) < reach;
+}
+
 void note_payments() {
     if (prefs::all() == before) return;
     Json saved = Json::array();
@@ -28,7 +36,8 @@ void note_payments() {
     }
     for (const char* currency : currencies) {
         const long long paid = balance(before, currency) - balance(prefs::all(), currency);
-        if (paid > 0) payments.push_back({{"currency", currency}, {"amount", paid}, {"saved", saved}});
+        if (paid > 0)
+            payments.push_back({{"currency", currency}, {"amount", paid}, {"saved", saved}, {"at_shop", is_at_shop()}});
     }
     before = prefs::all();
 }

@@ -1,0 +1,73 @@
+-- One life of a journey that is killed again and again: it checks the save that the last one left, and plays on until
+-- SIGKILL comes. Arguments: the file that carries the checks from life to life, and the real seconds that this one has
+-- once it plays; a negative number counts from the launch, and 0 lets it finish.
+local player, diary = require "player", require "player.diary"
+local record_file, lifetime = ..., tonumber((select(2, ...)))
+
+local CURRENCIES = { "TotalGold", "TotalGemstone" }
+
+-- Saved values that only ever rise.
+local PROGRESS = {
+  "_LV$", "_LV_Island$", "_lv%d*$", "UnLock%d*$", "^newinesbool", "_LandMinerCount$", "^BattleMangerLevel$", "^G?MineRock%-?%d",
+}
+-- What a paying step must also save: the goods, or what is still owed for them.
+local GOODS = {
+  "_Num[%d_-]*$", "RequiresOre", "^newines_Numbe", "_Cost$", "^DropWeaponLevel", "^BuildingHomeStoneisNeedShow$",
+  table.unpack(PROGRESS),
+}
+
+local function matches(key, patterns)
+  for _, pattern in ipairs(patterns) do
+    if key:find(pattern) then return true end
+  end
+end
+
+local function check_nothing_was_lost()
+  local chunk = loadfile(record_file)
+  for key, old in pairs(chunk and chunk() or {}) do
+    assert((game.pref(key) or 0) >= old, ("%s fell from %d to %s"):format(key, old, game.pref(key)))
+  end
+  local lines = {}
+  for key, value in pairs(game.prefs()) do
+    if math.type(value) and matches(key, PROGRESS) then lines[#lines + 1] = ("[%q] = %d,"):format(key, value) end
+  end
+  local file = assert(io.open(record_file .. ".new", "w"))
+  file:write("return {", table.concat(lines, "\n"), "}"):close()
+  assert(os.rename(record_file .. ".new", record_file))
+end
+
+local function purse()
+  local amounts = {}
+  for _, key in ipairs(CURRENCIES) do amounts[key] = tonumber(game.pref(key)) end
+  return amounts
+end
+
+-- Starting up neither pays out nor charges again for what an earlier life began.
+local function check_nothing_is_paid_twice(before)
+  for key, amount in pairs(before) do
+    assert(purse()[key] == amount, ("starting up changed %s from %d to %d"):format(key, amount, purse()[key]))
+  end
+end
+
+-- A kill falls between two steps, so no step may save a price without its goods. The one exception is by design: ore
+-- sold at the shop buys coins, which count once they have flown to the player.
+local function check_payments()
+  for _, payment in ipairs(game.payments()) do
+    local has_goods = payment.currency == "TotalOrc" and payment.at_shop
+    for _, key in ipairs(payment.saved) do has_goods = has_goods or key ~= "Rock_Backpack_num" and matches(key, GOODS) end
+    assert(has_goods, ("%d %s bought only %s"):format(payment.amount, payment.currency, table.concat(payment.saved, ", ")))
+  end
+end
+
+check_nothing_was_lost()
+if lifetime < 0 then game.kill_in(-lifetime) end
+local before = purse()
+player.start()
+check_nothing_is_paid_twice(before)
+if lifetime > 0 then game.kill_in(lifetime) end
+
+if lifetime == 0 then game.watch_payments() end
+while not diary.reached["end"] do
+  player.take_turn()
+  check_payments()
+end
