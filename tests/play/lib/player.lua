@@ -1,6 +1,6 @@
 -- A sensible player, who goes on from whatever the save holds, by touches alone and without a rewarded ad.
 local diary, errands, fights = require "player.diary", require "player.errands", require "player.fights"
-local moves, play, save = require "player.moves", require "play", require "player.save"
+local land, moves, play, save = require "player.land", require "player.moves", require "play", require "player.save"
 local player = {}
 
 local MOST_FAILURES = 3   -- Of one errand in a row.
@@ -10,6 +10,7 @@ local failures, last_purchase = {}, nil
 
 local function run_errand(verbose)
   local errand = errands.next()
+  if not errand.is_routine then land.forget() end
   local is_purchase = errand.ore or errand.gold or errand.gems
   if not errand.run() then
     diary.say("no luck with %s", errand.name)
@@ -21,7 +22,7 @@ local function run_errand(verbose)
     diary.note_purchase(errand.name)
     last_purchase = diary.minutes()
   end
-  if verbose and errand.name ~= "mining" then diary.say("    %s %s", errand.name, is_purchase or "") end
+  if verbose and not errand.is_routine then diary.say("    %s %s", errand.name, is_purchase or "") end
 end
 
 -- Boots the game, with the clock where the save left it.

@@ -11,6 +11,8 @@ local NEW_MINE_PRICE_SECONDS = 20 -- Of mining; he pays no more for a level of a
 local DETOUR = 45 -- The longest walk for the rare rock or the submarine.
 local SECONDS_BETWEEN_DIVES = 420
 
+local function lairs() return land.find "BuildingMonsterbirthHome" end
+
 -- Opens a building's panel and presses a button. It worked if `level()` has risen.
 local function buying(building, panel, button, level)
   return function()
@@ -81,9 +83,8 @@ local function gear(offer)
 end
 
 local function mine(offer)
-  local is_machine = save.is_built "mine1"
-  if not (is_machine or save.is_built "mine2") then return end
-  local building = play.nearest "BuildingMine"
+  local building, is_machine = land.find("BuildingMine")[1], save.is_built "mine1"
+  if not (building and (is_machine or save.is_built "mine2")) then return end
   local tile = land.tile_at(building).row
   local key = ("%sMineRock%d_%d0%s"):format(is_machine and "G" or "", tile.mapX, tile.mapY, save.suffix())
   local function level() return game.pref(key) end
@@ -118,7 +119,7 @@ local function new_mines(offer)
 end
 
 local function conversions(offer)
-  for _, lair in ipairs(work.lairs) do
+  for _, lair in ipairs(lairs()) do
     if save.is_taken(lair.island) and not save.is_converted(lair.island) then
       offer { name = "mine in lair " .. lair.island, ore = save.row("monster_land", { landId = lair.island }).cost, needed = true,
         run = buying(lair, "UMonsterNewines", "金币升级", as_level(save.is_converted, lair.island)) }
@@ -192,7 +193,8 @@ local function emptying(name, building, store)
 end
 
 local function stores()
-  local errand = save.mine_pot() > 0 and emptying("the mine's ore", play.nearest "BuildingMine", save.mine_pot)
+  local mine_building = land.find("BuildingMine")[1]
+  local errand = mine_building and emptying("the mine's ore", mine_building, save.mine_pot)
   for _, building in ipairs(land.find "BuildingNewines") do
     errand = errand or emptying("a new mine's ore", building, function() return save.new_mine_store(building.island) end)
   end
@@ -204,7 +206,7 @@ local function battle()
 end
 
 local function lair()
-  for _, found in ipairs(work.lairs) do
+  for _, found in ipairs(lairs()) do
     local level = tonumber(save.row("monster_land", { landId = found.island }).monster:match ";(%d+)")
     if not save.is_taken(found.island) and fights.dares(level) then
       return { name = "lair " .. found.island, run = function() return fights.take_lair(found) end }
@@ -259,6 +261,17 @@ local function submarine()
   end }
 end
 
+local driven_in = {}
+
+-- One ride in each world, for the fun of it.
+local function drill()
+  local yard = not driven_in[save.world()] and land.find("BuildingVehicle")[1]
+  return yard and { name = "the drill", run = function()
+    driven_in[save.world()] = work.drive(yard)
+    return driven_in[save.world()]
+  end }
+end
+
 local function next_world()
   return { name = "the next world", run = function()
     local world = save.world()
@@ -268,14 +281,14 @@ local function next_world()
   end }
 end
 
-local MINING = { name = "mining", run = function()
+local MINING = { name = "mining", is_routine = true, run = function()
   work.mine_a_rock()
   return true
 end }
 local SELLING = { name = "selling", run = work.sell }
 
 local function has_lairs_left()
-  for _, found in ipairs(work.lairs) do
+  for _, found in ipairs(lairs()) do
     if not save.is_taken(found.island) then return true end
   end
   return false
@@ -296,12 +309,11 @@ end
 
 function errands.next()
   land.survey()
-  work.lairs = land.find "BuildingMonsterbirthHome"
   local urgent = first_due { pile, raid, forged_weapon }
   if urgent then return urgent end
 
   local purchase, has_needs = next_purchase()
-  local step = purchase and step_toward(purchase) or first_due { stores, visitor, cage, lair, battle, rare_rock, submarine }
+  local step = purchase and step_toward(purchase) or first_due { stores, visitor, cage, lair, battle, rare_rock, submarine, drill }
   if step then return step end
 
   local is_finished = save.house() == #save.rows "maincity" and not has_needs and not has_lairs_left()

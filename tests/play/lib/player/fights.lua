@@ -7,7 +7,7 @@ local STRIKING_DISTANCE = 1.5
 local RAIDER_NOTICE = 5
 local LONGEST_FIGHT = 400 -- Seconds.
 local REST = 120
-local SHORT_TRIP = 90     -- After a longer one he goes home to spend his winnings.
+local SHORT_TRIP = 70     -- After a longer one he goes home to spend his winnings.
 
 local beaten_with -- The gear with which he last lost; he waits for better.
 

@@ -2,6 +2,7 @@
 local play, save = require "play", require "player.save"
 local land = {}
 
+local MEMORY = 20 -- Seconds.
 local SIDES = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } }
 
 local world, tiles, routes
@@ -87,13 +88,32 @@ function land.closed()
   return count
 end
 
--- The things of a class that can be walked to, each with its `island`.
+local seen, seen_at = {}, 0
+
+-- The buildings of a class that can be walked to, each with its `island`. A search of the scene is slow, so he
+-- remembers them for a while.
 function land.find(class)
-  local found = {}
-  for _, thing in ipairs(game.find(class)) do
-    if land.can_reach(thing) then thing.island, found[#found + 1] = land.island_at(thing), thing end
+  if game.clock() > seen_at + MEMORY then land.forget() end
+  if not seen[class] then
+    seen[class] = {}
+    for _, thing in ipairs(game.find(class)) do
+      if land.can_reach(thing) then
+        thing.island = land.island_at(thing)
+        table.insert(seen[class], thing)
+      end
+    end
   end
-  return found
+  return seen[class]
+end
+
+function land.forget() seen, seen_at = {}, game.clock() end
+
+-- Whether monsters still hold that island.
+function land.is_guarded(island)
+  for _, lair in ipairs(land.find "BuildingMonsterbirthHome") do
+    if lair.island == island then return not save.is_taken(island) end
+  end
+  return false
 end
 
 return land
