@@ -17,7 +17,7 @@ end
 
 -- Makes it the only cohort that a new player can draw.
 local function join(cohort)
-  local text, found = game.asset("Tables/Channel"):gsub("(\n%d+\t)([^\t]+)\t[^\t]+", function(id, name)
+  local text = game.asset("Tables/Channel"):gsub("(\n%d+\t)([^\t]+)\t[^\t]+", function(id, name)
     return id .. name .. (name == cohort and "\t1" or "\t0")
   end)
   game.set_asset("Tables/Channel", text)
@@ -62,10 +62,12 @@ local function journey()
     end
   end
 
-  for world, wait in pairs(diary.longest_wait) do
-    diary.say("longest wait in world %d: %.1f minutes, for %s", world, wait.minutes, wait.before)
+  for world = 1, save.world() do
+    local wait = diary.longest_wait[world]
+    if wait then diary.say("longest wait in world %d: %.1f minutes, for %s", world, wait.minutes, wait.before) end
   end
   diary.say("defeats: %d in battle, %d at home", moves.answered.UIBattleFail or 0, moves.answered.UIBattleHomeFail or 0)
+  assert(diary.reached[options["until"]] or not diary.reached["end"], "there is no milestone " .. options["until"])
   if is_new then check_pace() end
   if diary.reached["end"] then check_nothing_is_left() end
 end

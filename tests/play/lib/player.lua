@@ -6,7 +6,7 @@ local player = {}
 local MOST_FAILURES = 3   -- Of one errand in a row.
 local STALL_MINUTES = 20  -- Without a purchase.
 
-local failures, last_purchase = {}, nil
+local failures = {}
 
 local function run_errand(verbose)
   local errand = errands.next()
@@ -18,10 +18,7 @@ local function run_errand(verbose)
     return assert(failures[errand.name] < MOST_FAILURES, "there is no getting past " .. errand.name)
   end
   failures[errand.name] = nil
-  if is_purchase then
-    diary.note_purchase(errand.name)
-    last_purchase = diary.minutes()
-  end
+  if is_purchase then diary.note_purchase(errand.name) end
   if verbose and not errand.is_routine then diary.say("    %s %s", errand.name, is_purchase or "") end
 end
 
@@ -31,8 +28,7 @@ function player.start()
   game.ads { rewarded = "none" }
   play.start()
   if save.pile_waits() then fights.rest() end -- Or a run of short sessions would get no further than the landing.
-  diary.update()
-  last_purchase = diary.minutes()
+  diary.open()
 end
 
 -- Runs one errand or plays one battle, and returns the milestones reached. A logged error, a stall or a trap raises one.
@@ -43,7 +39,7 @@ function player.take_turn(verbose)
 
   local problems = game.errors()
   assert(#problems == 0, problems[1])
-  assert(diary.minutes() - last_purchase < STALL_MINUTES, "there has long been nothing to buy")
+  assert(diary.minutes_since_purchase() < STALL_MINUTES, "there has long been nothing to buy")
   for _, drain in ipairs { game.log, game.events, game.sounds } do drain() end
   return diary.update()
 end

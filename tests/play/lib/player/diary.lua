@@ -37,10 +37,18 @@ function diary.update()
   return new
 end
 
-local last_purchase
+local last_purchase = 0
+
+-- Begins the record of this run, with whatever the save has reached.
+function diary.open()
+  last_purchase = diary.minutes()
+  diary.update()
+end
+
+function diary.minutes_since_purchase() return diary.minutes() - last_purchase end
 
 function diary.note_purchase(name)
-  local world, waited = save.world(), diary.minutes() - (last_purchase or diary.minutes())
+  local world, waited = save.world(), diary.minutes_since_purchase()
   if waited >= (diary.longest_wait[world] or { minutes = 0 }).minutes then
     diary.longest_wait[world] = { minutes = waited, before = name }
   end

@@ -2,12 +2,13 @@
 --
 -- An errand is `{ name, run }`, where `run` returns whether it worked. A purchase also has its price in `ore`, `gold`
 -- or `gems`, and may have an `appeal`, by which it seems that much cheaper.
-local fights, land, moves = require "player.fights", require "player.land", require "player.moves"
+local diary, fights, land, moves = require "player.diary", require "player.fights", require "player.land", require "player.moves"
 local play, save, work = require "play", require "player.save", require "player.work"
 local errands = {}
 
 local MINE_PAYBACK_MINUTES = 12
 local NEW_MINE_PRICE_SECONDS = 20 -- Of mining; he pays no more for a level of a new mine.
+local SAILING_MINUTES = 0.6
 local DETOUR = 45 -- The longest walk for the rare rock or the submarine.
 local SECONDS_BETWEEN_DIVES = 420
 
@@ -201,8 +202,9 @@ local function stores()
   return errand
 end
 
+-- His ore stays behind, so he sails when he has just spent it.
 local function battle()
-  return save.is_built "boat" and fights.wants_battle() and { name = "the dock", run = fights.sail }
+  return save.is_built "boat" and diary.minutes_since_purchase() < SAILING_MINUTES and fights.wants_battle() and { name = "the dock", run = fights.sail }
 end
 
 local function lair()
@@ -261,15 +263,10 @@ local function submarine()
   end }
 end
 
-local driven_in = {}
-
 -- One ride in each world, for the fun of it.
 local function drill()
-  local yard = not driven_in[save.world()] and land.find("BuildingVehicle")[1]
-  return yard and { name = "the drill", run = function()
-    driven_in[save.world()] = work.drive(yard)
-    return driven_in[save.world()]
-  end }
+  local yard = land.find("BuildingVehicle")[1]
+  return yard and not save.has_drilled() and { name = "the drill", run = function() return work.drive(yard) end }
 end
 
 local function next_world()

@@ -67,7 +67,6 @@ function save.armour() return number("CorseletData_LV", 1) end
 function save.island_armour() return number("CorseletData_LV_Island", 1) end
 function save.battle() return number("BattleMangerLevel", 1) end
 function save.entries() return number("CurrentEnterBattleCount" .. save.world(), 3) end
-function save.has_sailed() return flag "Buildings_Fight" end
 
 function save.is_built(name)
   local site = save.row("Buildings", { name = name })
@@ -83,6 +82,17 @@ function save.miners(island) return number(island .. "_LandMinerCount") end
 function save.mine_pot() return number("MineRock_Num" .. save.suffix()) end
 function save.is_freed(merchant) return flag(merchant .. "_IsWeaponBusinessmanDataUnLock") end
 function save.is_bought(merchant) return flag(merchant .. "_IsBuyedUnLock") end
+
+local drilled = {}
+
+-- Whether a block of this world's field is gone, or was earlier in this run.
+function save.has_drilled()
+  local world = save.world()
+  for key, value in pairs(drilled[world] and {} or game.prefs()) do
+    if value == 0 and key:find("^%d+BuildingBlock" .. world .. "$") then drilled[world] = true end
+  end
+  return drilled[world]
+end
 
 function save.task_is_done()
   return flag "Mysterious_End" and number "mMysterious_UIGoldNum" >= math.max(number "mMysterious_UIGold", 1)
