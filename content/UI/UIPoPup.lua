@@ -3,7 +3,7 @@ local ui = import "kit/panel"
 -- The model that is shown with each title key. Any other title gets a star.
 local portraits = {
   house = "models/house/look2", shop = "models/buildings/shop", smithy = "models/buildings/smithy",
-  mine1 = "models/buildings/mine", mine2 = "models/buildings/giant_rock", doctor = "models/buildings/healer",
+  mine1 = "models/buildings/mine", mine2 = "models/buildings/new_mine", doctor = "models/buildings/healer",
   pets_room = "models/buildings/pet_shop", misteryman = "models/buildings/stall", boat = "models/side_on_boat",
   fight1 = "models/side_on_boat", cave = "models/battle/portal", stronger = "models/buildings/weapon_rack",
 }

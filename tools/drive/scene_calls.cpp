@@ -84,6 +84,7 @@ Json sites() {
 
 const Call calls[] = {
     {"scene", [] { return scenes::last_single(); }},
+    {"load_scene", [](const std::string& scene) { scenes::load(scene); }},
     {"loaded", [](const std::string& scene) { return scenes::is_loaded(scene); }},
     {"find", find},
     {"sites", sites},

@@ -218,7 +218,7 @@ void BuildingNewines::WatchIsland() {
     const auto arrive = [this] { Player::Instance->landID = RoadTidalWave::island = Island(); };
     RTEvent::OnPlayer(矿工商人父节点, this, arrive, [this] {
         Player::Instance->landID = -1;
-        messages::send("leaveLand", &OnShowMonster());
+        messages::send("leaveLand", &OnShowMonster(), this);
     });
 }
 

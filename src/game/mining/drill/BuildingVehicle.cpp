@@ -231,6 +231,15 @@ void BuildingVehicle::时间延迟() {
     TimeHitEnd = 0;
 }
 
+void BuildingVehicle::ResetTime() {
+    constexpr double pause_seconds = 0.5;
+    timeEnd = game_time() + pause_seconds;
+}
+
+bool BuildingVehicle::TimeEnd() const {
+    return game_time() > timeEnd;
+}
+
 void BuildingVehicle::ReSetSpeed(bool isHit) {
     moveSpeed = isHit ? MinerStoneSpeed : normalSpeed;
     animator->set_bool("fensui", isHit);

@@ -39,6 +39,9 @@ public:
     void ExtendSuperDrill(float duration);
     /// Doubles the value of blocks, or ends that.
     void 双倍道具(bool isActive) { StoneRate = isActive ? 2 : 1; }
+    /// A half-second pause: starts it, and tells whether it is over.
+    void ResetTime();
+    bool TimeEnd() const;
 
     /// A pooled point above the drill for a flight to or from `target` to pass through. Give it back afterwards.
     Ref<Object> 获取路径高点(const Ref<Object>& target) const;
@@ -105,9 +108,10 @@ private:
     int normalSpeed = 8;
     int moveSpeed = 5;        ///< The one in force. Its first value is the base of the next.
     int MinerStoneSpeed = 2;  ///< Among blocks.
-    double TimeHitEnd = 0;    ///< When the slow-down ends; 0 without one.
-    Vec3 Player_Move{0};      ///< The velocity of falling.
-    bool isVibrate = false;   ///< It has just vibrated.
+    double timeEnd = 0;
+    double TimeHitEnd = 0;   ///< When the slow-down ends; 0 without one.
+    Vec3 Player_Move{0};     ///< The velocity of falling.
+    bool isVibrate = false;  ///< It has just vibrated.
 
     bool iswudi = false;     ///< The super drill is on.
     TimeEventPtr timeEvent;  ///< Ends it.

@@ -21,6 +21,12 @@ void MinerJoystick::describe(Fields& fields) {
     fields.required("background", background);
     fields.required("handle", handle);
     fields("radius", radius);
+    fields("fixedPosition", fixedPosition);
+}
+
+void MinerJoystick::SetMode() {
+    background->set_anchored_position(fixedPosition);
+    background->object().set_active(true);
 }
 
 void MinerJoystick::on_pointer_down(const PointerEvent& event) {

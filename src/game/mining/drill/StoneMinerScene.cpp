@@ -55,6 +55,10 @@ void StoneMinerManger::UIShow() {
     UIOre::I().Show(false);
 }
 
+void StoneMinerManger::OnDestory() {
+    UIOre::I().Hide();
+}
+
 void StoneMinerManger::on_create() {
     Instance = this;
     find_object("Directional Light")->require<Sun>()->color = sunlight;

@@ -30,6 +30,7 @@ public:
     void describe(Fields& fields) override;
     /// Shows the HUD without the world map.
     static void UIShow();
+    static void OnDestory();  ///< Hides the HUD.
 
 private:
     void on_create() override;
