@@ -18,7 +18,7 @@ local function depth_of(column, row)
 end
 
 local function block(world, number)
-  local column, row = (number - 1) % COLUMNS + 1, (number - 1) // COLUMNS + 1
+  local column, row = (number - 1) % COLUMNS + 1, (number - 1) // COLUMNS % ROWS + 1
   local level = (world.index - 1) * LEVELS_PER_WORLD + depth_of(column, row)
   return object "Block" {
     position = { (column - (COLUMNS + 1) / 2) * SIZE, 0, (row - (ROWS + 1) / 2) * SIZE }, scale = { SIZE, 1, SIZE },
@@ -53,7 +53,8 @@ local function yard(place)
   }
 end
 
-return function(index)
+-- The benchmark asks for several `copies` of each block.
+return function(index, copies)
   local world = import("kit/worlds")[index]
   local field = world.field
   -- The field with the row of tiles south of it. The fence keeps the drill off that row's bridges.
@@ -73,7 +74,7 @@ return function(index)
     drill(world.yard.x, stage.ground, world.yard.z),
     object "Blocks" {
       position = { field.x, stage.ground, field.z }, layer = "Block",
-      each(COLUMNS * ROWS, function(number) return block(world, number) end),
+      each(COLUMNS * ROWS * (copies or 1), function(number) return block(world, number) end),
     },
   } }
 end
