@@ -35,7 +35,9 @@ function scenes.island()
   game.draw()
   record()
   for _, rock in ipairs { table.unpack(game.find "BuildingRockParent", 1, 3) } do play.mine(rock) end
-  play.build "BuildingHome"
+  play.mine_until(play.rows("Buildings")[1].Rock)
+  play.pour_into "BuildingHome"
+  game.wait(3)
 end
 
 -- A walk from the house's panel to the miners and their panel.
