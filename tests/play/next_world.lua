@@ -64,7 +64,7 @@ function runs.arrived()
   local a_minute = play.rows("world")[2].baseRevenueRate * play.rows("GiantRock")[1].miningEfficiency
   game.away(120)
   check.near(economy.collect_mine(), 2 * a_minute, a_minute / 6)
-  check.equal(game.text("UIMiningMachine", "采矿升级说明"), "Giant Rock")
+  check.equal(game.text("UIMiningMachine", "采矿升级说明"), "Quarry")
   shot "giant_rock"
 end
 
