@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int deepest_nesting = 100;
+constexpr std::size_t longest_vector = 4;
+constexpr int collector_pause_percent = 125;
 
 // Keys in Lua's registry.
 constexpr const char* scope_meta_key = "content.scope";
@@ -119,6 +121,7 @@ int for_lua(lua_State* lua, Call call) {
 }  // namespace
 
 Sandbox::Sandbox(Resources resources) : resources_(std::move(resources)), lua_(luaL_newstate()) {
+    lua_gc(lua_, LUA_GCINC, collector_pause_percent, 0, 0);
     luaL_openlibs(lua_);
     luaL_loadbuffer(lua_, vocabulary.data(), vocabulary.size(), "=vocabulary");
     for (const lua_CFunction function : {lua_import, lua_text}) {
@@ -143,9 +146,14 @@ Sandbox::~Sandbox() {
     lua_close(lua_);
 }
 
+// Most files are never imported by another, so Lua need not keep what they return beside our copy of it.
 Value Sandbox::import(std::string_view path) {
-    push_import(path);
-    return pop_value(path);
+    const std::string key = module_key(path);
+    if (const auto known = results_.find(key); known != results_.end()) return known->second;
+    const bool is_shared = !push_import(path);
+    const Value result = pop_value(path);
+    if (!is_shared) forget(path);
+    return results_[key] = result;
 }
 
 Value Sandbox::evaluate(const Source& source) {
@@ -154,6 +162,7 @@ Value Sandbox::evaluate(const Source& source) {
 }
 
 void Sandbox::forget(std::string_view path) {
+    results_.erase(module_key(path));
     lua_getfield(lua_, LUA_REGISTRYINDEX, modules_key);
     lua_pushnil(lua_);
     lua_setfield(lua_, -2, module_key(path).c_str());
@@ -171,12 +180,13 @@ int Sandbox::lua_text(lua_State* lua) {
     });
 }
 
-void Sandbox::push_import(std::string_view path) {
+/// True if the file had to run for it.
+bool Sandbox::push_import(std::string_view path) {
     const std::string key = module_key(path);
     lua_getfield(lua_, LUA_REGISTRYINDEX, modules_key);
     const bool known = lua_getfield(lua_, -1, key.c_str()) != LUA_TNIL;
     lua_remove(lua_, -2);
-    if (known) return;
+    if (known) return false;
     lua_pop(lua_, 1);
 
     if (std::ranges::count(importing_, key)) throw ContentError(fmt::format("\"{}\" imports itself", path));
@@ -193,6 +203,7 @@ void Sandbox::push_import(std::string_view path) {
     lua_pushvalue(lua_, -2);
     lua_setfield(lua_, -2, key.c_str());
     lua_pop(lua_, 1);
+    return true;
 }
 
 void Sandbox::push_result(const Source& source) {
@@ -240,7 +251,9 @@ Value Sandbox::convert(int depth) {
     lua_pop(lua_, 2);
     if (known) return converted_[index];
 
-    converted_.push_back(convert_table(depth));
+    const Value table = convert_table(depth);
+    if (table.entries().empty() && table.items().size() <= longest_vector) return table;  // Not worth remembering.
+    converted_.push_back(table);
     lua_getfield(lua_, LUA_REGISTRYINDEX, converted_key);
     lua_pushvalue(lua_, -2);
     lua_pushinteger(lua_, static_cast<lua_Integer>(converted_.size() - 1));
@@ -266,6 +279,7 @@ Value Sandbox::convert_table(int depth) {
     }
     std::ranges::sort(numbered, {}, [](const auto& item) { return item.first; });
     table.items.reserve(numbered.size());
+    table.entries.shrink_to_fit();
     for (auto& item : numbered) table.items.push_back(std::move(item.second));
     return Value(std::move(table));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
-    /// What the file at that path returns. It runs on first use only.
+    /// What the file at that path returns. Later calls give the same value.
     Value import(std::string_view path);
     Value evaluate(const Source& source);
     /// Lets the file at that path run anew.
@@ -38,7 +39,7 @@ public:
 private:
     static int lua_import(lua_State* lua);
     static int lua_text(lua_State* lua);
-    void push_import(std::string_view path);
+    bool push_import(std::string_view path);
     void push_result(const Source& source);
     Value pop_value(std::string_view name);
     Value convert(int depth);
@@ -47,6 +48,7 @@ private:
     Resources resources_;
     lua_State* lua_;
     std::vector<std::string> importing_;
+    std::map<std::string, Value> results_;
     std::vector<Value> converted_;  ///< So that a table that several files share stays one value.
 };
 
