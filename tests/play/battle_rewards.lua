@@ -1,5 +1,5 @@
 -- What a run of victories brings: rewards, the healer, interstitials, and the last level over again.
-local check, play, battle = require "check", require "play", require "battle"
+local check, play, battle, shot = require "check", require "play", require "battle", require "shot"
 
 -- Whether an interstitial shows while `action` runs.
 local function interrupted(action)
@@ -56,3 +56,15 @@ win()
 battle.claim()
 check.equal(healer_is_here(), true, "the healer at the fourth victory")
 check.equal(game.pref "TreatmentsForIsland", 0)
+
+-- She sells one piece of armour, and then her ring is gone.
+local healer, health = play.nearest "BuildingTreatmentsForIsland", game.player().max_hp
+local ring = { zone = { x = healer.x, z = healer.z - 1.5 } }
+play.enter(ring)
+game.wait(0.5)
+shot "island_healer"
+play.tap("UITreatmentsForIsland", "免费获取")
+game.wait_until(function() return not game.ad() and not game.shown "UITreatmentsForIsland" end, 10)
+assert(game.player().max_hp > health, "her armour gives health")
+play.enter(ring)
+check.equal(game.shown "UITreatmentsForIsland", false, "her panel after the sale")

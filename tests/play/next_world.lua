@@ -1,6 +1,7 @@
 -- runs: locked open arrived
 -- The move to the second world, and the giant rock that stands there.
 local check, shot, play, economy = require "check", require "shot", require "play", require "economy"
+local village = require "village"
 local needed = play.rows("world")[2].houseLevel
 
 local function row(world, control) return ("Card/父节点/world%d/背景按钮%s"):format(world, control and "/" .. control or "") end
@@ -23,17 +24,22 @@ function runs.locked()
 end
 
 function runs.open()
-  play.skip_ahead { house = needed, stage = 4, ore = 50000, built = { "shop", "smithy" } }
+  play.skip_ahead { house = needed, stage = 99, ore = 50000, built = { "shop", "smithy" } }
+  game.set_pref("Weapon_lv", 1)
   play.start()
   game.wait(6)
   economy.go_near "BuildingMine"
   play.build "BuildingMine"
+  village.visit("BuildingWeapon", "UIBlacksmith")
+  play.tap("UIBlacksmith", "免费升级按钮")
+  game.wait_until(function() return game.pref "DropWeaponLevel1" == 2 and not game.ad() end, 5)
   play.tap("UIOre", "世界地图")
   refused(3)
   shot "world_open"
   economy.move_on()
   game.wait(3)
-  check.equal(game.shown "UIMiningMachine", false)
+  check.equal(game.shown "UIBlacksmith", false)
+  check.equal(game.pref "WeaponData_LV", 2, "the weapon that still lay at the smithy")
   for _, key in ipairs { "2mainCityData_LV", "Shop_lv2", "MineRock_Num2", "MiningMachineData_LV2" } do
     check.equal(tonumber(game.pref(key) or 0), 0, key)
   end

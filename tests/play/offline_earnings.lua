@@ -33,7 +33,14 @@ end
 function runs.unclaimed()
   game.clock(START + 24 * HOUR + 600)
   play.start()
+  local start = game.player()
+  local function steps_taken()
+    game.walk_to(start.x, start.z - 1, 1)
+    return play.distance(start, game.player()) > 0.1
+  end
+  check.equal(steps_taken(), false, "walking under the panel")
   check.equal(economy.claim_offline(), 35 * a_minute)
+  check.equal(steps_taken(), true, "walking after the claim")
   game.kill()
 end
 

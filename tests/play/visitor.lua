@@ -1,6 +1,7 @@
 -- A visitor's task outlives a restart and wins a pet that follows. A later visit wins another, chosen at the pet shop.
 -- runs: build deliver choose
 local check, shot, play, village = require "check", require "shot", require "play", require "village"
+local economy = require "economy"
 local run = ...
 
 local function fulfil_task(pet)
@@ -46,6 +47,7 @@ else
   game.clock(game.clock() + 3600)
   village.skip_to "pets_room"
   play.start()
+  economy.claim_offline()
   fulfil_task(2)
   village.visit("BuildingMysterious", "UIMysterious")
   play.tap("UIMysterious", "交付任务")

@@ -5,6 +5,7 @@
 #include "engine/scene/messages.h"
 #include "game/core/Const.h"
 #include "game/data/DataManager.h"
+#include "game/data/World.h"
 #include "game/data/equipment/ModelDataManager.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 #include "game/mining/actors/Player.h"
@@ -64,6 +65,10 @@ void BuildingWeapon::Init() {
     OreSite::Init();
     武器感叹();
     DropWeapon(true);
+    // There is no way back for a weapon that was paid for and still lies here.
+    messages::listen(World::changed_message, this, [this] {
+        if (CurrentWeaponObj) PickUpWeapon();
+    });
 }
 
 void BuildingWeapon::on_destroy() {

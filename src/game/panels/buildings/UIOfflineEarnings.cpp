@@ -16,6 +16,14 @@ constexpr int ad_factor = 2;
 
 const SavedAmount offer("OfflineEarnings_unclaimed");
 
+/// Once would not do: at start-up the panel opens under the loading screen, which frees the steering as it goes.
+Routine HoldSteering() {
+    for (;;) {
+        InputManager::Instance().isInputEnable = false;
+        co_await next_frame();
+    }
+}
+
 }  // namespace
 
 Amount UIOfflineEarnings::Unclaimed() {
@@ -39,12 +47,13 @@ void UIOfflineEarnings::Show() {
     mono()->Find<Text>("矿石")->set_text("+" + UIOre::OnValue(Unclaimed()));
     mono()->Find<Text>("双倍")->set_text("+" + UIOre::OnValue(Unclaimed() * ad_factor));
     UIBaseAniDestory::Show();
-    InputManager::Instance().isInputEnable = false;
+    steering_hold_ = mono()->start_routine(HoldSteering());
 }
 
 void UIOfflineEarnings::Hide() {
     log::info("OfflineHide");
     UIBaseAniDestory::Hide();
+    steering_hold_.stop();
     InputManager::Instance().isInputEnable = true;
 }
 

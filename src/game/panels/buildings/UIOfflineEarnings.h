@@ -22,6 +22,8 @@ public:
 
 private:
     void Claim(int factor);
+
+    RoutineHandle steering_hold_;
 };
 
 }  // namespace game
