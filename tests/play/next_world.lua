@@ -24,7 +24,8 @@ function runs.locked()
 end
 
 function runs.open()
-  play.skip_ahead { house = needed, stage = 99, ore = 50000, built = { "shop", "smithy" } }
+  village.skip_to "mine1"
+  game.set_pref("mainCityData_LV", needed)
   game.set_pref("Weapon_lv", 1)
   play.start()
   game.wait(6)
