@@ -102,8 +102,26 @@ Json buttons() {
     return found;
 }
 
-const Call calls[] = {{"buttons", buttons},   {"shown", is_shown}, {"panels", shown_panels},
-                      {"active", is_visible}, {"text", text_of},   {"tap", tap}};
+/// `size` is the share of its font size to which a label has had to shrink.
+Json labels() {
+    lay_out_canvases();
+    Json found = Json::array();
+    for (const Ref<Text>& label : find_all<Text>()) {
+        if (label->text().empty()) continue;
+        label->prepare();
+        found.push_back({{"path", label->object().path()},
+                         {"text", label->text()},
+                         {"size", label->layout().size / label->font_size()},
+                         {"overflows", label->layout().extent.x > label->rect().extent().x + 1}});
+    }
+    for (const Ref<Text3D>& label : find_all<Text3D>()) {
+        found.push_back({{"path", label->object().path()}, {"text", label->text()}, {"size", 1}});
+    }
+    return found;
+}
+
+const Call calls[] = {{"labels", labels},     {"buttons", buttons}, {"shown", is_shown}, {"panels", shown_panels},
+                      {"active", is_visible}, {"text", text_of},    {"tap", tap}};
 
 }  // namespace
 }  // namespace drive
