@@ -14,7 +14,7 @@ function battle.ore() return tonumber(game.pref "battleTotalOrc" or 0) end
 -- `play.skip_ahead`.
 function battle.skip_ahead(save)
   local built = { "shop", "smithy", "mine1", save.dock and "boat" or nil }
-  play.skip_ahead { house = save.house or 3, stage = 3, ore = save.ore, gold = save.gold, built = built }
+  play.skip_ahead { house = save.house or 3, stage = save.stage or 3, ore = save.ore, gold = save.gold, built = built }
   if save.dock then game.set_pref("BoatHome_lv", 1) end
   if save.level then game.set_pref("BattleMangerLevel", save.level) end
 end

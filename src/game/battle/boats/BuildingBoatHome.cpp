@@ -11,6 +11,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/World.h"
 #include "game/data/world/BuildingsDataManager.h"
+#include "game/mining/actors/Player.h"
 #include "game/mining/backpack/GameInTheOre.h"
 #include "game/panels/battle/UIBoat.h"
 #include "game/services/ads/AdsManager.h"
@@ -115,6 +116,7 @@ void BuildingBoatHome::EnterRing() {
 }
 
 void BuildingBoatHome::Onshow() {
+    if (Player::Instance->isDead()) return;  // Raiders got him while he stood in the ring.
     if (!ferry_.Depart(this, [this] { EnterGame(); })) return;
     BattleManger::isBattle = true;
     BuildingHomeStone::SwitchPots(true);

@@ -175,6 +175,7 @@ void Player::ArmorUpdateForIsland(bool isInit) {
 // Death and revival.
 
 void Player::Hurt(float value, AttackType type) {
+    if (!isInit) return;  // A passenger is safe: he would arrive dead.
     MonsterObj::Hurt(value, type);
     显示血条(true);
     if (!isDead()) return;
