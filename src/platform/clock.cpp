@@ -49,10 +49,6 @@ std::int64_t to_seconds(const Date& date) {
     return timegm(&parts);
 }
 
-Date utc_date() {
-    return to_date(now());
-}
-
 Date local_date() {
     return to_date(local_now());
 }

@@ -27,7 +27,6 @@ struct Date {
 Date to_date(double seconds);
 std::int64_t to_seconds(const Date& date);
 
-Date utc_date();
 Date local_date();
 
 /// Leaves the machine's clock: from here on time passes only through `tick`.

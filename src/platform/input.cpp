@@ -59,10 +59,6 @@ bool touch_down() {
     return current.touch && current.touch->is_down();
 }
 
-bool touch_ended() {
-    return current.touch && !current.touch->is_down();
-}
-
 glm::vec2 touch_position() {
     return current.position;
 }
@@ -73,10 +69,6 @@ std::optional<Wheel> wheel() {
 
 bool key_pressed(Key key) {
     return current.keys_pressed.contains(key);
-}
-
-bool key_down(Key key) {
-    return current.keys_down.contains(key) || key_pressed(key);
 }
 
 const std::string& typed_text() {

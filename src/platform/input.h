@@ -27,7 +27,6 @@ std::optional<Touch> touch();
 
 bool touch_began();
 bool touch_down();
-bool touch_ended();  ///< Lifted or cancelled in this step.
 /// Where the finger is, or last was.
 glm::vec2 touch_position();
 
@@ -53,7 +52,6 @@ enum class Key : int {
 };
 
 bool key_pressed(Key key);  ///< Went down in this step. Backspace repeats while it is held.
-bool key_down(Key key);
 
 /// The UTF-8 text typed since the step before.
 const std::string& typed_text();

@@ -102,10 +102,6 @@ bool get_bool(std::string_view name) {
     return get<bool>(name);
 }
 
-double get_number(std::string_view name) {
-    return get<double>(name);
-}
-
 bool has(std::string_view name) {
     return values().contains(name);
 }

@@ -11,7 +11,6 @@ namespace platform::settings {
 /// Each throws when there is no such setting, or when it has another type.
 std::string get_string(std::string_view name);
 bool get_bool(std::string_view name);
-double get_number(std::string_view name);
 
 bool has(std::string_view name);
 

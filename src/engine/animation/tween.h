@@ -100,10 +100,8 @@ Tween punch_scale(const Ref<Object>& object, Vec3 punch, float seconds, int swin
 Tween move(const Ref<Object>& object, Vec3 to, float seconds);
 Tween move_local(const Ref<Object>& object, Vec3 to, float seconds);
 /// These leave the other two axes to whoever else moves them.
-Tween move_y(const Ref<Object>& object, float to, float seconds);
 Tween move_local_x(const Ref<Object>& object, float to, float seconds);
 Tween move_local_y(const Ref<Object>& object, float to, float seconds);
-Tween move_local_z(const Ref<Object>& object, float to, float seconds);
 /// From where it stands through places in the world, along a Catmull-Rom curve. The ease works on the distance covered.
 Tween path(const Ref<Object>& object, std::vector<Vec3> places, float seconds);
 

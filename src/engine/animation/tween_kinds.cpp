@@ -116,20 +116,12 @@ Tween move_local(const Ref<Object>& object, Vec3 to, float seconds) {
     return property(object, &Object::local_position, &Object::set_local_position, to, seconds);
 }
 
-Tween move_y(const Ref<Object>& object, float to, float seconds) {
-    return move_axis(object, &Object::position, &Object::set_position, 1, to, seconds);
-}
-
 Tween move_local_x(const Ref<Object>& object, float to, float seconds) {
     return move_axis(object, &Object::local_position, &Object::set_local_position, 0, to, seconds);
 }
 
 Tween move_local_y(const Ref<Object>& object, float to, float seconds) {
     return move_axis(object, &Object::local_position, &Object::set_local_position, 1, to, seconds);
-}
-
-Tween move_local_z(const Ref<Object>& object, float to, float seconds) {
-    return move_axis(object, &Object::local_position, &Object::set_local_position, 2, to, seconds);
 }
 
 Tween path(const Ref<Object>& object, std::vector<Vec3> places, float seconds) {

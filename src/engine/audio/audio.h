@@ -18,7 +18,6 @@ public:
     bool is_open() const;
 };
 
-float master_volume();
 /// Held within 0..1.
 void set_master_volume(float volume);
 

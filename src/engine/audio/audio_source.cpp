@@ -81,10 +81,6 @@ void AudioSource::play(float from_seconds) {
     voice_ = start_voice(clip_, from, volume_, loop_);
 }
 
-void AudioSource::play_once(const Asset<AudioClip>& clip, float volume) {
-    if (clip && is_running()) start_voice(clip, 0, volume_ * clamp01(volume), false);
-}
-
 void AudioSource::stop() {
     started_playing_ = false;
     if (Mixer* mixer = audio::output()) mixer->stop(std::exchange(voice_, 0));

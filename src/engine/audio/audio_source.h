@@ -27,8 +27,6 @@ public:
 
     /// Starts anew, also when it is already playing. Does nothing without a clip or on an inactive object.
     void play(float from_seconds = 0);
-    /// Plays a clip to its end beside the source's own.
-    void play_once(const Asset<AudioClip>& clip, float volume = 1);
     void stop();
     bool is_playing() const;
     /// Seconds into the clip; 0 while it isn't playing.

@@ -75,10 +75,6 @@ Mixer* output() {
     return mixer.get();
 }
 
-float master_volume() {
-    return master;
-}
-
 void set_master_volume(float volume) {
     master = clamp01(volume);
     if (mixer) mixer->set_master_volume(master);

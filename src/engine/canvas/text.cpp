@@ -20,11 +20,6 @@ void Text::describe(Fields& fields) {
     fields("outline", outline_);
 }
 
-void Text::set_outline(float ems, Color color) {
-    outline_.width = ems;
-    outline_.color = color;
-}
-
 const TextLayout& Text::layout() const {
     const Vec2 extent = rect().extent();
     return lettering_.layout(text_, {.size = font_size_,

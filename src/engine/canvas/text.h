@@ -22,7 +22,6 @@ public:
     /// (0, 0) is the bottom left of the rectangle and (1, 1) its top right.
     void set_align(Vec2 align) { align_ = align; }
     void set_markup(bool markup) { markup_ = markup; }
-    void set_outline(float ems, Color color);
 
     /// The text as it is drawn in the present rectangle.
     const TextLayout& layout() const;
