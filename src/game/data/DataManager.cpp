@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/time/DateTime.h"
 #include "game/data/ChannelDataManager.h"
 #include "game/ui/text/LanguagesManager.h"
-#include "platform/clock.h"
 #include "platform/device.h"
 
 namespace game {
@@ -14,13 +14,6 @@ const SavedInt first_start("is_first_start", 1);
 const SavedInt first_road("IsFirstUnloadRoad", 1);
 const SavedInt first_window("is_first_InGameWnd", 1);
 const SavedInt ads_removed("hasRemoveAds");
-
-int DayOfYear() {
-    namespace clock = platform::clock;
-    constexpr int seconds_per_day = 24 * 60 * 60;
-    const clock::Date today = clock::local_date();
-    return static_cast<int>((clock::to_seconds(today) - clock::to_seconds({today.year})) / seconds_per_day) + 1;
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ bool DataManager::IsNoFirstGame() {
     if (mIsFirst == -1) {
         const SavedInt last_day_played("is_first_game");
         mIsFirst = last_day_played.Get() > 0;
-        last_day_played.Set(DayOfYear());
+        last_day_played.Set(DateTime::Now().DayOfYear());
     }
     return mIsFirst == 1;
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/Const.h"
 #include "game/core/GlobalFunc.h"
+#include "game/data/ChannelDataManager.h"
 #include "game/data/DataManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/screens/UIConfirmShowAd.h"
@@ -259,6 +260,34 @@ TEST_F(AdsTest, InterstitialsKeepTheirInterval) {
     EXPECT_TRUE(ask(false));
     EXPECT_EQ(DataManager::InterAdOpenCount(), 2);
     EXPECT_TRUE(AdsManager::IsAllowShowInters) << "no ad, no interval";
+}
+
+TEST_F(AdsTest, InTheQuietCohortEvenAForcedInterstitialKeepsTheInterval) {
+    ChannelDataManager::SetChannel(Const::noadi);
+    ads().ResetTimeEvent(5);
+    EXPECT_TRUE(ads().ShowInterstitialVideo(AdsEvent::主屋升级, {}, true));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AdsTest, TheBackstopCohortHasItsOwnUnitForTheBackstop) {
+    ChannelDataManager::SetChannel(Const::adi214);
+    restart();
+    for (const auto& [placement, ad_type] : {std::pair(AdsEvent::家园保底插屏, ""), {AdsEvent::主屋升级, "adi"}}) {
+        ads().ShowInterstitialVideo(placement, {}, true);
+        wait(6);
+        EXPECT_EQ(last("cloud", "Ad_Impression_Revenue").back().second, Property(ad_type));
+    }
+}
+
+TEST_F(AdsTest, ABannerThatFailedToLoadIsTriedAgain) {
+    quit_and_reopen();
+    script().has_banner = false;
+    start();
+    ads().ShowBanner(ConstantData::bannerId());
+    script().has_banner = true;
+    EXPECT_FALSE(stand_ins::banner_visible());
+    wait(2);
+    EXPECT_TRUE(stand_ins::banner_visible());
 }
 
 TEST_F(AdsTest, FailedLoadsBackOffToAMinuteAndNeverPileUp) {

@@ -1,8 +1,11 @@
+#include "engine/scene/frame.h"
+#include "game/data/features/CollectorDataManager.h"
 #include "game/services/ads/Taichi.h"
 #include "game/services/analytics/AnalyticDataHelper.h"
 #include "game/services/analytics/AnalyticHelper.h"
 #include "game/services/cloud/CloudServicesSdk.h"
 #include "game/services/cloud/RemoteData.h"
+#include "game/services/device/AndroidTool.h"
 #include "game/services/device/DeviceTypeChecker.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -44,6 +47,29 @@ TEST_F(AnalyticsTest, StartUpAndPlayTimeAreReported) {
     EXPECT_THAT(names("event"), ElementsAre("game_start", "vexel_open"));
     AnalyticHelper::FireEvent("again");
     EXPECT_EQ(last("mobile", "again"), (Properties{{"u", 1}}));
+}
+
+TEST_F(AnalyticsTest, QuittingFromTheBackgroundAddsNoPlayTime) {
+    start();
+    set_paused(true);
+    clock::set(clock::now() + 3600);
+    quit_and_reopen();
+    EXPECT_LT(std::stod(prefs::get_string("total_game_time")), 2);
+}
+
+TEST_F(AnalyticsTest, TheAlbumReportsItsFoundPiecesByCategory) {
+    start();
+    CollectorDataManager album;
+    album.获得宝藏碎片("沉船", 1);
+    album.获得宝藏碎片("沉船", 3);
+    album.获得宝藏碎片("王国", 3);
+    album.OnAddCollector("gem", 1, Collector::listed);
+    album.发送打点();
+    EXPECT_EQ(last("event", "collection_progress"), (Properties{{"collector_type", "3:4:5:"},
+                                                                {"collector_num", "2;0;1;"},
+                                                                {"collect_item", "necklace;ticket;paper;"},
+                                                                {"worldId", 1},
+                                                                {"homelv", 0}}));
 }
 
 TEST_F(AnalyticsTest, EachServiceGetsItsOwnTypes) {
@@ -154,6 +180,30 @@ TEST_F(AnalyticsTest, RemoteValuesKeepTheirTypesAndAreSaved) {
     EXPECT_EQ(RemoteData::GetInt(Key::Ad_Show_PlayCount), 1);
     EXPECT_THAT(RemoteData::GetFloatArray(Key::Revive_Text), ElementsAre(3, 7));
     EXPECT_THAT(RemoteData::GetFloatArray(Key::subscription), ElementsAre(0, 0));
+}
+
+TEST_F(AnalyticsTest, TheServersSwitchCountsFromTheNextStart) {
+    files::write(data_folder() / "switch.txt", "0");
+    settings::set("analytics_switch_url", http::file_url(data_folder() / "switch.txt"));
+    start();
+    AnalyticDataHelper::instance->start_routine(AnalyticDataHelper::FetchRemoteSetting());
+    wait(0.5f);
+    EXPECT_TRUE(AnalyticDataHelper::OpenTrack);
+    restart();
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, OnlyAReadableAnswerChangesTheCountry) {
+    start();
+    // The look-up's own path becomes a query, which a file address ignores.
+    settings::set("geolocation_url", http::file_url(data_folder() / "country.json") + "?");
+    const std::pair<const char*, bool> answers[] = {{R"({"countryCode": "CN"})", true}, {"{cut", true}, {"{}", false}};
+    for (const auto& [answer, in_china] : answers) {
+        files::write(data_folder() / "country.json", answer);
+        AndroidTool::instance->start_routine(AndroidTool::instance->WWWToGetip());
+        wait(0.5f);
+        EXPECT_EQ(AndroidTool::instance->LocateInter, in_china) << answer;
+    }
 }
 
 TEST_F(AnalyticsTest, PhonesAreToldFromTablets) {

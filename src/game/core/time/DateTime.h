@@ -17,6 +17,8 @@ struct DateTime {
     }
 
     platform::clock::Date Date() const { return platform::clock::to_date(seconds); }
+    /// 1 on the first of January.
+    int DayOfYear() const { return static_cast<int>((seconds - From({Date().year}).seconds) / (24 * 60 * 60)) + 1; }
 
     DateTime operator+(double later_seconds) const { return {seconds + later_seconds}; }
     /// In seconds, between the readings as they stand: neither is converted to UTC first.

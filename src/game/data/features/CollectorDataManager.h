@@ -51,9 +51,8 @@ public:
 
     // These take a piece's name.
     bool OnPetKey(const std::string& name) const { return mCollector.contains(name); }  ///< Whether it has a record.
-    const Collector* 单个数据(const std::string& name) const {
-        return mCollector.find(name);
-    }  ///< Its record, or null.
+    /// Its record, or null.
+    const Collector* 单个数据(const std::string& name) const { return mCollector.find(name); }
     /// Adds a record or changes its state. A piece that has been seen stays seen.
     void OnAddCollector(const std::string& name, int _id, int 解锁1);
     void 保存是否获得奖励(const std::string& name);  ///< Marks its reward as claimed.

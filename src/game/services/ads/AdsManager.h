@@ -44,7 +44,7 @@ public:
 
     void CreateBanner(const std::string& adUnitIdentifier, platform::services::BannerPosition bannerPosition);
     void ShowBanner(const std::string& adUnitIdentifier);
-    void ShowBannerNotFirst(const std::string& adUnitIdentifier);  ///< Except in the first run of an install.
+    void ShowBannerNotFirst(const std::string& adUnitIdentifier);  ///< Unless `DataManager::IsFirstStart`.
     void HideBanner(const std::string& adUnitIdentifier);
     void ShowDebugView();
 

@@ -1,7 +1,5 @@
 #include "game/services/ads/Taichi.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/assets.h"
 #include "game/core/GlobalFunc.h"
 #include "game/core/util/Util.h"
@@ -10,6 +8,7 @@
 #include "game/services/analytics/AnalyticHelper.h"
 #include "game/services/cloud/CloudServicesSdk.h"
 #include "platform/http.h"
+#include "platform/json.h"
 #include "platform/services/analytics.h"
 #include "platform/settings.h"
 
@@ -69,11 +68,11 @@ bool Taichi::Adopt(const std::string& json) try {
 }
 
 Taichi::Thresholds Taichi::ToDouble(const std::string& json) {
-    const auto countries = nlohmann::json::parse(json, nullptr, false);
+    const auto countries = platform::try_parse_json(json);
     if (!countries.is_object()) throw std::invalid_argument("the thresholds are no JSON object");
     Thresholds thresholds;
     for (const auto& [country, list] : countries.items()) {
-        const auto is_float = [](const nlohmann::json& value) { return value.is_number_float(); };
+        const auto is_float = [](const platform::Json& value) { return value.is_number_float(); };
         if (!list.is_array() || list.size() < threshold_count || !std::all_of(list.begin(), list.end(), is_float))
             throw std::invalid_argument("the thresholds of " + country + " are not five decimal numbers");
         list.get_to(thresholds[country]);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/scene/frame.h"
 #include "game/data/DataManager.h"
 #include "game/data/World.h"
 #include "game/data/world/MainCityDataManager.h"
@@ -92,6 +93,8 @@ void AnalyticDataHelper::on_pause(bool paused) {
 }
 
 void AnalyticDataHelper::on_quit() {
+    // A window may be closed hours after it was left, and those are no play time.
+    if (is_paused()) TimeGameStart = platform::clock::now();
     RecordGameTime();
 }
 

@@ -43,10 +43,6 @@ std::string PageName(const std::string& name) {
     return "show_" + to_lower(name);
 }
 
-int DayOfYear(DateTime time) {
-    return static_cast<int>((time - DateTime::From({.year = time.Date().year})) / TimeTool::DAY) + 1;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(AnalyticHelper);
@@ -72,7 +68,7 @@ void AnalyticHelper::Initialize() {
 
     const SavedInt last_day_played("user_type");
     mUseType = last_day_played.Get() > 0 ? 1 : 0;
-    last_day_played.Set(DayOfYear(DateTime::Now()));
+    last_day_played.Set(DateTime::Now().DayOfYear());
 }
 
 void AnalyticHelper::on_pause(bool paused) {

@@ -1,9 +1,8 @@
 #include "game/services/device/AndroidTool.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/frame.h"
 #include "platform/http.h"
+#include "platform/json.h"
 #include "platform/services/activity.h"
 #include "platform/settings.h"
 
@@ -32,7 +31,7 @@ Routine AndroidTool::WWWToGetip() {
     const platform::http::Request request(server + "/json/?fields=countryCode");
     for (float waited = 0; !request.done() && waited < patience_seconds; waited += delta_time()) co_await next_frame();
     if (!request.succeeded()) co_return;
-    auto answer = nlohmann::json::parse(request.body(), nullptr, false);
+    auto answer = platform::try_parse_json(request.body());
     if (answer.is_object()) LocateInter = answer["countryCode"] == "CN";
 }
 
