@@ -26,6 +26,7 @@ play.start()
 game.setting("debug", true) -- Only now, or the start-up would wait for the cheat panel.
 game.wait(4)
 battle.sail()
+check.equal(game.active("UIOre", "世界地图"), false, "the map button away from home")
 
 assert(interrupted(win), "a victory shows an interstitial")
 local gold, gems = play.gold(), tonumber(game.pref "TotalGemstone" or 0)

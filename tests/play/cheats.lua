@@ -25,8 +25,6 @@ local function refused(row, text)
   game.wait(0.6)
   check.equal(game.text("UITips", "提示"), "输入格式错误")
   shot("cheats_refused")
-  game.wait(2)
-  check.equal(game.shown "UITips", false, "the tip goes while game time stands still")
 end
 
 if ... == "after" then
@@ -71,6 +69,7 @@ check.equal(play.gold(), 5000000000 - 50)
 local had = gems()
 enter("Gems", "7")
 check.equal(gems(), had + 7)
+check.equal(game.shown "UITips", false, "the next press takes the refusal away")
 
 enter("Ore", "30")
 check.equal(play.ore(), 30)

@@ -57,6 +57,12 @@ public:
     /// Delivers at once. Nobody listens by filter, so every listener of `type` hears it.
     static void SendMessage(Ref<Tracked> sender, std::string_view fitler, std::string_view type, std::any data);
 
+    /// Runs `onLoad` at once: the template of the window `T` is loaded when it first opens.
+    template <class T>
+    static void PreloadWnd(const std::function<void()>& onLoad) {
+        if (onLoad) onLoad();
+    }
+
     static bool InternetReachability();
     static bool IsWifi();
     static std::string GetCountryCode();

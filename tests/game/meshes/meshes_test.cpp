@@ -40,6 +40,20 @@ TEST_F(MeshesTest, ABlockBendsByItsCurveAndFollowsItsHandles) {
     EXPECT_EQ(block(flat)->mesh()->positions, flat->positions);
 }
 
+TEST_F(MeshesTest, APointReportsItsLocalPlaceOnceForEachMoveInTheWorld) {
+    const Ref<Object> holder = make(R"(return object "holder" {
+        object "point" { position = { 1, 0, 0 }, MeshEditorPoint { pointid = "a" } } })");
+    std::vector<Vec3> reports;
+    holder->at("point")->get<MeshEditorPoint>()->onMove.connect(no_owner, [&](const std::string& id, Vec3 place) {
+        EXPECT_EQ(id, "a");
+        reports.push_back(place);
+    });
+    step(2);
+    holder->set_position({0, 5, 0});
+    step(2);
+    EXPECT_THAT(reports, ElementsAre(Vec3(1, 0, 0)));
+}
+
 TEST_F(MeshesTest, MergingKeepsEverythingInPlaceWithItsMaterial) {
     for (const bool mergeAll : {false, true}) {
         const Ref<Object> yard = make(R"(return object "yard" { position = { 10, 0, 0 }, scale = 2,

@@ -135,6 +135,24 @@ TEST_F(Hud, RewardsAreCreditedAsTheyArriveInGameTime) {
     EXPECT_EQ(save().TotalGemstone(), 107);
 }
 
+TEST_F(Hud, WhatIsStillInTheAirIsPaidOnceByTheNextRun) {
+    UIOre& hud = open();
+    hud.OnGold(1, 2);
+    hud.Onve3(4);
+    wait(1);
+    hud.OnGold(10, 20);
+    hud.Onve3(100);
+    hud.Onve3(200);
+    step(2);
+    EXPECT_EQ(gems_gold_ore(), (std::array<Amount, 3>{6, 1, 0}));
+
+    // Each run of the app makes a HUD of its own.
+    for (int run = 0; run < 2; ++run) {
+        const UIOre next_run;
+        EXPECT_EQ(gems_gold_ore(), (std::array<Amount, 3>{326, 11, 0}));
+    }
+}
+
 TEST_F(Hud, EveryGemFlightCreditsItsOwnAmountEvenWhileHidden) {
     UIOre& hud = open();
     for (const int gems : {1, 10, 100}) {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/scene.h"
+#include "game/core/Const.h"
 #include "game/mining/actors/Player.h"
 #include "game/ui/screens/UIConfirmShowAd.h"
 #include "game/ui/screens/UIDialog.h"
@@ -155,6 +156,17 @@ TEST_F(Screens, BriefMessagesDoNotQueueAndLastTwoSeconds) {
     UIMsgBox::I().Show("no_thanks", true);
     wait(1.5f);
     EXPECT_EQ(text(UIMsgBox::I(), "提示"), "No, thanks") << "the closed box's timer must not end this one";
+}
+
+TEST_F(Screens, AToastCanBeReadButDoesNotCloseWhileGameTimeStandsStill) {
+    Const::SetIsGamePlaying(false);
+    UITips::I().Show("ok", true);
+    wait(3);
+    ASSERT_TRUE(UITips::I().isShow());
+    EXPECT_EQ(UITips::I().Root()->local_scale(), Vec3(1));
+    Const::SetIsGamePlaying(true);
+    wait(2.1f);
+    EXPECT_FALSE(UITips::I().isShow());
 }
 
 TEST_F(Screens, WaitingCallsBackOnlyWhenItRunsOut) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/group.h"
 #include "engine/canvas/image.h"
 #include "game/ui/windows/ButtonPlusState.h"
 #include "game/ui/windows/EventTriggerListener.h"
@@ -76,6 +77,32 @@ TEST_F(ControlsTest, AButtonsStatesDriveOtherObjects) {
     button->get<Button>()->set_interactable(false);
     EXPECT_TRUE(button->at("Once")->active_self());
     EXPECT_FALSE(button->at("Always")->active_self());
+}
+
+TEST_F(ControlsTest, ASwitcherShowsOneOfItsTwoObjects) {
+    const Ref<Object> lamp = make(R"(return object "lamp" {
+        Switcher { turnOn = ref "On", turnOff = ref "Off", IsOn = false }, object "On" {}, object "Off" {} })");
+    const auto shown = [&] { return std::pair(lamp->at("On")->active_self(), lamp->at("Off")->active_self()); };
+    step();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    lamp->get<Switcher>()->SetIsOn(true);
+    EXPECT_EQ(shown(), std::pair(true, false));
+}
+
+TEST_F(ControlsTest, AnItemAdoptsAnObjectFadesAndComesBackWhole) {
+    const Ref<Object> row = make(R"(return object "row" { Rect {}, object "Icon" { Rect {}, Image {} } })");
+    const auto item = UIItem::Adopt<UIScrollViewItem>(row, nullptr, "first");
+    EXPECT_EQ(WindowRoot::Instance().RootLayer(ECanvasLayer::Main)->find("first"), row);
+    item->SetGray(*row, true);
+    EXPECT_TRUE(item->Control("ICON")->get<Image>()->grey());
+
+    item->Fade(*item, [&] { item->Hide(); });
+    wait(0.9f);
+    EXPECT_TRUE(item->NeedShow());
+    wait(0.2f);
+    EXPECT_FALSE(item->NeedShow());
+    item->Show();
+    EXPECT_EQ(row->get<Group>()->alpha(), 1);
 }
 
 TEST_F(ControlsTest, TheMenuShowsOneTabAndTheStarCountsRapidTaps) {

@@ -32,7 +32,10 @@ protected:
         SetInput(std::move(input));
         const Ref<Button> button = _mono->Find<Button>("切换按钮");
         button->set_interactable(true);
-        button->clicked.connect(this, [this] { OnSwitch(); });
+        button->clicked.connect(this, [this] {
+            UITips::I().Hide();  // While game time stands still, the last refusal would stay for good.
+            OnSwitch();
+        });
     }
 
     const std::string& Input() const { return _mono->Find<InputField>("输入")->text(); }

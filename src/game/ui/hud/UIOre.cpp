@@ -73,6 +73,39 @@ Account& Wallet() {
     return *DataManager::mAccount;
 }
 
+/// Gold or gems that are won, but still flying to their counter. They are saved meanwhile, so that the next run can pay
+/// what this one did not live to.
+struct InFlight {
+    const char* key;
+
+    void Launch(Amount amount) const { Set(Get() + amount); }
+    void Land(Amount amount) const { Set(Get() - amount); }
+    Amount LandAll() const {
+        const Amount all = Get();
+        Set(0);
+        return all;
+    }
+
+    Amount Get() const { return std::max<Amount>(SavedAmount(key).Get(), 0); }
+    void Set(Amount amount) const { amount > 0 ? SavedAmount(key).Set(amount) : SavedAmount(key).Delete(); }
+};
+
+constexpr InFlight flying_gold{"GoldInFlight"}, flying_gems{"GemstoneInFlight"};
+
+void PayWhatWasLeftInFlight() {
+    Wallet().SetTotalGold(Wallet().TotalGold() + flying_gold.LandAll());
+    Wallet().SetTotalGemstone(Wallet().TotalGemstone() + flying_gems.LandAll());
+}
+
+/// Returns the step that credits them.
+std::function<void()> LaunchGems(UIOre& hud, Amount gems) {
+    flying_gems.Launch(gems);
+    return [&hud, gems] {
+        flying_gems.Land(gems);
+        hud.OnTotalGemstone(gems);
+    };
+}
+
 void RefreshUpgradeHints() {
     if (TimeManagement::Instance) TimeManagement::Instance->延时刷新感叹();
 }
@@ -83,6 +116,7 @@ UIOre::UIOre() {
     LoadPrefab("UI/UIOre", UILayer::Canvas2DBase, true);
     FindControls();
     GrantStartingMoney();
+    PayWhatWasLeftInFlight();
     OnGold(0);
     OnTotalGemstone(0);
     OnFlushRock(0);
@@ -226,13 +260,17 @@ bool UIOre::TotalGemstoneBool(Amount Gold) {
 
 void UIOre::OnGold(Amount gold, Amount d) {
     if (gold > 0) {
+        flying_gold.Launch(gold);
+        Timer::After(shower_seconds, this, [this, gold] {
+            flying_gold.Land(gold);
+            OnGold(gold);
+        });
         particleTargetMove->Play(GoldText->object().position(), shower_particles);
-        Timer::After(shower_seconds, this, [this, gold] { OnGold(gold); });
     }
     if (d <= 0) return;
     const auto shower_gems = [this] { particleTargetMove1->Play(diamondtxt->object().position(), shower_particles); };
     const float delay = gold > 0 ? gems_after_gold_seconds : 0;
-    Timer::After(delay + shower_seconds, this, [this, d] { OnTotalGemstone(d); });
+    Timer::After(delay + shower_seconds, this, LaunchGems(*this, d));
     if (gold > 0) {
         Timer::After(delay, this, shower_gems);
     } else {
@@ -242,14 +280,14 @@ void UIOre::OnGold(Amount gold, Amount d) {
 
 void UIOre::Onve3(int v) {
     if (std::exchange(bproo, true)) return On_DE(v);
-    FlyGem(proo, [this, v] {
-        OnTotalGemstone(v);
+    FlyGem(proo, [this, land = LaunchGems(*this, v)] {
+        land();
         bproo = false;
     });
 }
 
 void UIOre::On_DE(int v) {
-    FlyGem(proo1, [this, v] { OnTotalGemstone(v); });
+    FlyGem(proo1, LaunchGems(*this, v));
 }
 
 void UIOre::FlyGem(const Ref<Object>& icon, std::function<void()> arrive) {

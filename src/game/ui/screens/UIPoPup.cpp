@@ -57,8 +57,8 @@ void UIPoPup::ShowPicture(std::string_view title_key) {
 
 void UIPoPup::Confirm() {
     const auto action = std::exchange(_action, nullptr);
-    holds_steering_ = true;  // Confirming frees the player, whoever stopped them.
-    GiveSteeringBack();
+    holds_steering_ = false;
+    InputManager::Instance().isInputEnable = true;  // Whoever switched it off.
     if (newHand::Instance) newHand::Instance->OnShow();
     Hide();
     if (action) action();

@@ -25,8 +25,7 @@ void BriefMessage::Show(std::string_view lanid, bool isLanid) {
 }
 
 Routine BriefMessage::HideLater() {
-    const auto wait = Const::isGamePlaying() ? seconds : real_seconds;
-    co_await wait(shown_seconds);
+    co_await seconds(shown_seconds);
     Hide();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets/value.h"
+#include "game/core/GlobalFunc.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace engine {
@@ -137,10 +138,9 @@ struct UIGlobalFunc {
     static void OpenWnd(const std::function<void()>& onOpen = {}) {
         PreloadWnd<T>([&onOpen] { OpenTimed(T::Instance(), onOpen); });
     }
-    /// Runs `onLoad` at once: a window's template is loaded when it first opens.
     template <class T>
     static void PreloadWnd(const std::function<void()>& onLoad) {
-        if (onLoad) onLoad();
+        GlobalFunc::PreloadWnd<T>(onLoad);
     }
 
 private:
