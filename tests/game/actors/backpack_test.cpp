@@ -3,9 +3,11 @@
 #include "engine/scene/messages.h"
 #include "game/data/Saved.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
+#include "game/data/mining/MiningMachineDataManager.h"
 #include "game/data/mining/PropsToDropDataManager.h"
 #include "game/mining/drops/DropMove.h"
 #include "game/mining/drops/Drop_the_mobile.h"
+#include "game/mining/drops/GoldEffectManager.h"
 #include "game/mining/drops/GoldMove.h"
 #include "game/mining/drops/ObjPool.h"
 #include "game/mining/drops/PropsToDropMove.h"
@@ -83,6 +85,12 @@ TEST_F(Backpack, BlocksFollowTheOreAndTheWeaponLevel) {
 
     UIOre::I().OnFlushRock(-49'001);
     EXPECT_EQ(BlocksShown(), 1);
+
+    // A forged weapon may be picked up long after the smith has announced it. The next scene catches up.
+    account().SetWeaponData_LV(10);
+    player().gameObj->set_active(false);
+    player().gameObj->set_active(true);
+    EXPECT_EQ(backpack().stacks.Size(), 42 + 6 * WeaponLevel1DataManger::Instance().Onknapsack(10));
 }
 
 class Drops : public Backpack {
@@ -137,6 +145,22 @@ TEST_F(Drops, AShopCoinPaysOnArrivalOrWhenTheAppEndsUnderIt) {
     backpack().On_Gold_Time(9, bin, bin);
     quit_and_reopen();
     EXPECT_EQ(account().TotalGold(), 18);
+}
+
+TEST_F(Drops, ABurstOfCoinsPaysOnceWhenItsLastCoinLands) {
+    const Ref<Object> button = make(R"(return object "Button" {
+      object "Middle" {},
+      GoldEffectManager { mCoinPrefab = { "map/Cannonball" }, btnClick = ref "Middle" },
+    })");
+    MiningMachineDataManager::SetMiningMachineData_LV(1);  // A chest is worth a share of its output.
+    GoldEffectManager::Instance->BtnPlay(button, true);
+    wait(1);
+    EXPECT_EQ(account().TotalGold(), 0);
+    wait(0.3f);
+    const Amount paid = account().TotalGold();
+    EXPECT_GT(paid, 0);
+    wait(1);
+    EXPECT_EQ(account().TotalGold(), paid);
 }
 
 TEST_F(Drops, AChestFreesItsMarkWhenItExpiresOrGoesWithItsScene) {

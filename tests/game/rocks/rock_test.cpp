@@ -190,3 +190,24 @@ TEST_F(Quarry, ABurstOfOreIsCreditedOnceEvenWhenItsTargetIsGone) {
     EXPECT_EQ(account().TotalOre() - before, 500);
     EXPECT_FALSE(ObjPool::Instance().Get({})->get<RockToMove>()) << "the pieces go back without their flight";
 }
+
+TEST_F(Quarry, ARockThatIsStruckWhileItRisesEndsUpEitherWholeOrGone) {
+    account().SetWeaponData_LV(3);
+    const auto rock = RaiseRock();
+    const auto strike = [&](int pile) {
+        rock->OnRto(pile, *Player::Instance);
+        wait(0.25f);
+    };
+    for (int pile = 0; pile < 3; ++pile) strike(pile);
+    rock->On_On_Reset_Rock();
+    strike(3);
+    wait(rise_seconds);
+    EXPECT_TRUE(rock->Rock_bool) << "miners and the guide may choose it again";
+
+    for (int pile = 0; pile < 4; ++pile) strike(pile);
+    rock->On_On_Reset_Rock();
+    strike(4);
+    wait(rise_seconds);
+    ASSERT_TRUE(rock->当前矿石结束);
+    EXPECT_EQ(rock->object().at("Model")->local_scale(), Vec3(0));
+}

@@ -70,3 +70,18 @@ TEST_F(Quarry, TheVisitorsCycleIsTakenUpWhereTheSaveLeftIt) {
         timers->destroy_now();
     }
 }
+
+// A killed game runs no handler, so each phase must be in the save as soon as it begins.
+TEST_F(Quarry, TheVisitorsPhaseIsSavedAsItBegins) {
+    const auto expect_saved = [] {
+        EXPECT_EQ(SavedInt("Mysterious_time").Get(), GameTimePet::Instance->Mysterious_num);
+        EXPECT_EQ(SavedTime("Mysterious_current").Get(), TimeTool::ClientUTCNowSeconds());
+    };
+    GameTimePet::Instance->OnLongStart(true);
+    expect_saved();
+    wait(5);
+    GameTimePet::Instance->OnStopMysterious();
+    expect_saved();
+    GameTimePet::Instance->BeginAbsence();
+    expect_saved();
+}

@@ -93,8 +93,10 @@ void GameInTheOre::FindDropTemplates() {
         RockFall[i] = intheore1->find(fmt::format("stone2/stone{}", i + 1));
 }
 
-// The player is switched on anew in each scene, where another pot of ore may be in use.
+// The player is switched on anew in each scene, where another pot of ore may be in use and the weapon may have grown.
 void GameInTheOre::on_enable() {
+    背包长度();
+    一块多少价值 = 0;
     UIOre::I().OnFlushRock(0);
     背包刷新();
 }

@@ -251,6 +251,7 @@ void BuildingRock::Finish(Vec3 pile, bool by_player, bool by_wave, bool in_full)
     当前矿石结束 = true;
     Rock_bool = false;
     寻路碰撞->set_active(false);
+    rise_.stop();  // Or it would grow back into sight, with nothing left to mine.
     start_routine(RockEnd(by_player, Rocks::sink_delay_seconds));
     if (!isBattle) OnlMes();
 
@@ -268,6 +269,7 @@ void BuildingRock::OnlMes() const {
 Routine BuildingRock::RockEnd(bool by_player, float delay) {
     co_await seconds(delay);
     if (!当前矿石结束) co_return;  // It was reset in the meantime.
+    tween::kill(model);
     model->set_local_scale(0);
     Rock_found_To += to_int(GameTimePet::RocksTimeRarcflush() * static_cast<float>(Rock_found));
     tween::move_local_y(model, MoveY, Rocks::sink_seconds);
@@ -351,6 +353,7 @@ void BuildingRock::OnRock_mesh() {
 }
 
 void BuildingRock::OnRockStart() {
+    Rock_bool = true;  // A hit during the rise may have withdrawn it, going by the old count.
     Rock_num = 0;
     Rock_found_To = 0;
     for (int i = 0; i < Rock_count; ++i) OnRock_isHit(i, false);

@@ -66,11 +66,7 @@ void GameTimePet::update() {
 }
 
 void GameTimePet::OnSave() {
-    // The keys serve every world, so one without a stall must leave them alone.
-    if (cycle_started_) {
-        Mysterious_time.Set(Mysterious_num);
-        Mysterious_current.Set(TimeTool::ClientUTCNowSeconds());
-    }
+    SaveCycle();
     PetDataManager::Instance().OnStorage();
 }
 
@@ -99,6 +95,13 @@ void GameTimePet::OnLongStart(bool b) {
     cycle_started_ = true;
     b ? BeginVisit() : RestoreCycle();
     OnMysterious();
+}
+
+// The keys serve every world, so one without a stall must leave them alone.
+void GameTimePet::SaveCycle() const {
+    if (!cycle_started_) return;
+    Mysterious_time.Set(Mysterious_num);
+    Mysterious_current.Set(TimeTool::ClientUTCNowSeconds());
 }
 
 // However long the game was closed, the visitor has come or gone only once.
@@ -142,16 +145,25 @@ Routine GameTimePet::CountVisitorDown() {
     }
 }
 
+// The phase and its time are saved together, or a killed game would find one with the other's time run out.
+void GameTimePet::BeginPhase(bool present, int minutes) {
+    SetMysterious_End(present);
+    Mysterious_num = minutes * TimeTool::MINUTE;
+    SaveCycle();
+}
+
 void GameTimePet::BeginVisit() {
-    SetMysterious_End(true);
-    Mysterious_num = Global::Int(stay_id) * TimeTool::MINUTE;
+    BeginPhase(true, Global::Int(stay_id));
     UIPetMysterious::I().OnStart(true);
 }
 
 void GameTimePet::BeginAbsence() {
-    SetMysterious_End(false);
-    Mysterious_num =
-        platform::random::range(Global::Int(least_absence_id), Global::Int(most_absence_id)) * TimeTool::MINUTE;
+    BeginPhase(false, platform::random::range(Global::Int(least_absence_id), Global::Int(most_absence_id)));
+}
+
+void GameTimePet::OnStopMysterious() {
+    Mysterious_num = 0;
+    SaveCycle();
 }
 
 bool GameTimePet::Mysterious_TotalGold() {

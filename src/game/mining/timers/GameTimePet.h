@@ -26,7 +26,7 @@ public:
     /// Begins his cycle with a visit or, without `b`, takes it up where the save left it.
     void OnLongStart(bool b);
     /// Ends his stay, or his absence, at the next tick.
-    void OnStopMysterious() { Mysterious_num = 0; }
+    void OnStopMysterious();
     /// Sends him away now, for a random while.
     void BeginAbsence();
     /// Whether his task is fulfilled.
@@ -60,9 +60,11 @@ private:
     void on_destroy() override;
 
     bool IsStallBuilt() const;
+    void SaveCycle() const;
     void RestoreCycle();
     void OnMysterious();  ///< Starts the visitor's countdown unless it is running.
     Routine CountVisitorDown();
+    void BeginPhase(bool present, int minutes);
     void BeginVisit();
     static void OnLose();                         ///< Reports the task of a visit that ran out.
     void OnInitialized();                         ///< Tells the stall whether the visitor is here.
