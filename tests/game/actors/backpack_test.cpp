@@ -152,7 +152,7 @@ TEST_F(Drops, ABurstOfCoinsPaysOnceWhenItsLastCoinLands) {
       object "Middle" {},
       GoldEffectManager { mCoinPrefab = { "map/Cannonball" }, btnClick = ref "Middle" },
     })");
-    MiningMachineDataManager::SetMiningMachineData_LV(1);  // A chest is worth a share of its output.
+    MiningMachineDataManager::SetMiningMachineData_LV(true);  // A chest is worth a share of its output.
     GoldEffectManager::Instance->BtnPlay(button, true);
     wait(1);
     EXPECT_EQ(account().TotalGold(), 0);
