@@ -66,7 +66,9 @@ local function build_the_shop()
   play.walk { x = 0, z = 0 }
   marked "BuildingShop"
   play.mine_until(site_cost "shop")
-  play.build "BuildingShop"
+  play.pour_into "BuildingShop"
+  assert(not game.shown "UIPoPup" and not game.steerable(), "the player watches the shop rise")
+  play.close_popup()
   check.equal(game.pref "Shop_lv", 1)
   game.wait(1)
   shot "07-shop"

@@ -4,6 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/text3d.h"
 #include "engine/physics/collider.h"
+#include "game/core/input/InputManager.h"
 #include "game/core/time/Timer.h"
 #include "game/data/DataManager.h"
 #include "game/data/GlobalDataManager.h"
@@ -163,6 +164,7 @@ float OreSite::DropSeconds() {
 }
 
 Routine OreSite::MoveToPosition() {
+    if (Plan().holds_player && world == World::first) InputManager::Instance().isInputEnable = false;
     co_await Rise();
     co_await FinishBuild();
 }

@@ -44,6 +44,7 @@ struct SitePlan {
     const char* cost_key;
     const char* built_key;
     const char* popup = nullptr;  ///< The title key of its announcement; the text's key adds "_text".
+    bool holds_player = false;    ///< In the first world he stands still from the last batch until that is closed.
     std::optional<AnalyticBuildID> build_id;
     int guide_step = 0;  ///< What the guide opens once the announcement is closed.
     BuiltZone zone;

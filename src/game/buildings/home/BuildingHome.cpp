@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/messages.h"
 #include "game/core/behaviours/RTEvent.h"
-#include "game/core/input/InputManager.h"
 #include "game/core/time/Timer.h"
 #include "game/data/DataManager.h"
 #include "game/data/GlobalDataManager.h"
@@ -57,6 +56,7 @@ const SitePlan& BuildingHome::Plan() const {
         .cost_key = "Home_Rock_UpgradeRequiresOre",
         .built_key = "Home_There_ore",
         .popup = "house",
+        .holds_player = true,
         .build_id = AnalyticBuildID::主屋,
         .guide_step = 1,
         .zone = {.center = {0, 0.75f, -1.8f}, .size = {2.27f, 1, 1.7f}},
@@ -131,11 +131,6 @@ void BuildingHome::TellGuide(Amount) {
 void BuildingHome::SaveBuilt() {
     MainCityDataManager::SetMainCityData_LV(Level() + 1);
     OreSite::SaveBuilt();
-}
-
-Routine BuildingHome::MoveToPosition() {
-    if (world == World::first) InputManager::Instance().isInputEnable = false;
-    return OreSite::MoveToPosition();
 }
 
 Routine BuildingHome::FinishBuild() {

@@ -35,7 +35,6 @@ private:
     void SeedCost() override {}  // An unsaved cost reads as the table's.
     void SaveBuilt() override;
     void TellGuide(Amount remaining) override;
-    Routine MoveToPosition() override;
     Routine FinishBuild() override;
     void ShowPanel() override;
     void HidePanel() override;

@@ -44,6 +44,7 @@ SitePlan PlanOf(const char* id, const char* level_key, Vec3 zone_center, Vec3 zo
         .cost_key = "Mine_Num",
         .built_key = level_key,
         .popup = id,
+        .holds_player = true,
         .build_id = AnalyticBuildID::挖矿机,  // For both kinds.
         .guide_step = 3,
         .zone = {.center = zone_center, .size = zone_size, .blink = BuiltZone::Blink::solid},

@@ -75,6 +75,7 @@ const SitePlan& BuildingShop::Plan() const {
         .cost_key = "Shop_Num",
         .built_key = "Shop_lv",
         .popup = "shop",
+        .holds_player = true,
         .build_id = AnalyticBuildID::商店,
         .zone = {.center = {0, 1, -1.43f}, .size = {2, 1.9f, 1.09f}},
     };
