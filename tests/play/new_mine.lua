@@ -1,4 +1,4 @@
--- runs: pour hire work away
+-- runs: pour hire work away in_flight landed
 -- The home island's new mine: built across a kill, its miners hired and at work for ten minutes, upgraded, collected.
 local play, check, shot = require "play", require "check", require "shot"
 
@@ -78,6 +78,14 @@ elseif run == "work" then
     assert(store() > 0, "nothing was delivered in round " .. round)
   end
   game.set_pref(STORE, "0")
+elseif run == "in_flight" then
+  step_away()
+  game.set_pref(STORE, "500")
+  game.walk_to(mine().x, mine().z - 2.15, 5, function() return game.shown "UINewines" end)
+  game.wait(0.7)
+  game.kill()
+elseif run == "landed" then
+  assert(store() >= 500, "the ore that was in the air is lost")
 else
   local before = store()
   game.away(240)

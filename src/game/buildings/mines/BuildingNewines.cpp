@@ -335,7 +335,7 @@ void BuildingNewines::SetBuildingNewines_Num(Amount ore) {
 }
 
 void BuildingNewines::ShowStore() {
-    击杀进度->set_text(UIOre::OnValue(BuildingNewines_Num()) + "/" + UIOre::OnValue(Max_Rock));
+    击杀进度->set_text(UIOre::OnValue(BuildingNewines_Num() - in_flight_) + "/" + UIOre::OnValue(Max_Rock));
     OnPlayerAnm();
 }
 
@@ -353,14 +353,17 @@ void BuildingNewines::AddTimeAway() {
 }
 
 void BuildingNewines::OnStart() {
-    if (BuildingNewines_Num() > 0 && !hand_over_.running()) hand_over_ = start_routine(LoadCoinMethod());
+    if (BuildingNewines_Num() > 0 && in_flight_ == 0) start_routine(LoadCoinMethod());
 }
 
-// Only what has flown is taken out: a miner may have delivered more in the meantime.
+// The ore stays in the saved store until the player has it, so closing the game meanwhile loses none. Only what has
+// flown is then taken out: a miner may have delivered more.
 Routine BuildingNewines::LoadCoinMethod() {
-    const OreBurstPlan burst{.ore = BuildingNewines_Num(), .from = model, .over = Pos_drop_out, .material = materials};
+    in_flight_ = BuildingNewines_Num();
+    ShowStore();
+    OreBurstPlan burst{.ore = in_flight_, .from = model, .over = Pos_drop_out, .material = materials};
+    burst.credited = [this] { SetBuildingNewines_Num(BuildingNewines_Num() - std::exchange(in_flight_, 0)); };
     co_await OreBurst(burst);
-    SetBuildingNewines_Num(BuildingNewines_Num() - burst.ore);
 }
 
 void BuildingNewines::FlushOrc(Miner& miner) {

@@ -123,7 +123,7 @@ private:
     bool 是否是改造过来 = false;  ///< It is taking a lair's place, so it has no pile.
     bool newPneg = false;         ///< The player stands in the built zone.
     bool holds_player_ = false;
-    RoutineHandle hand_over_;
+    Amount in_flight_;  ///< The part of the store that is on its way to the player.
 };
 
 }  // namespace game

@@ -19,8 +19,9 @@ Routine OreBurst(OreBurstPlan plan) {
         const Vec3 start = plan.from->position();
         const Vec3 offset{platform::random::range(-scatter, scatter), 0, platform::random::range(-scatter, scatter)};
         const Vec3 landing = plan.over->position() + offset;
-        const Ref<Object> piece = ObjPool::Instance().Get(start, plan.material);
-        piece->add<RockToMove>()->onStart(plan.ore, i, start, landing, landing + second_hop, plan.to, plan.mine);
+        const Ref<RockToMove> piece = ObjPool::Instance().Get(start, plan.material)->add<RockToMove>();
+        piece->onStart(plan.ore, i, start, landing, landing + second_hop, plan.to, plan.mine);
+        if (plan.credited && i == RockToMove::burst_size - 1) piece->arrived.connect(plan.from, plan.credited);
     }
 }
 
