@@ -22,6 +22,12 @@ void kill_in(double real_seconds) {
     }).detach();
 }
 
+void kill_after(int steps) {
+    Run::current().stepped.connect(engine::no_owner, [steps](double) mutable {
+        if (--steps <= 0) std::raise(SIGKILL);
+    });
+}
+
 const Call calls[] = {
     {"boot", [] { Run::current().app().boot(); }},
     {"step", [](std::optional<int> count) { Run::current().step(count.value_or(1)); }},
@@ -30,6 +36,7 @@ const Call calls[] = {
     {"away", [](double seconds) { Run::current().app().spend_away(seconds); }},
     {"kill", [] { Run::current().kill(); }},
     {"kill_in", kill_in},
+    {"kill_after", kill_after},
 };
 
 }  // namespace

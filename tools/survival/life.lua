@@ -1,10 +1,18 @@
 -- One life of a journey that is killed again and again: it checks the save that the last one left, and plays on until
--- SIGKILL comes. Arguments: the file that carries the checks from life to life, and the real seconds that this one has
--- once it plays; a negative number counts from the launch, and 0 lets it finish.
+-- SIGKILL comes. Arguments: the file that carries the checks from life to life; the real seconds that this one has once
+-- it plays (a negative number counts from the launch, and 0 lets it finish); and "steps" to count that time in steps
+-- instead, which gives the same run on any machine.
 local player, diary = require "player", require "player.diary"
-local record_file, lifetime = ..., tonumber((select(2, ...)))
+local record_file, lifetime, unit = ...
+lifetime = tonumber(lifetime)
 
-local CURRENCIES = { "TotalGold", "TotalGemstone" }
+local STEPS_A_REAL_SECOND = 15000
+-- Each with the key of the rewards that are owed but have not landed.
+local CURRENCIES = { TotalGold = "GoldInFlight", TotalGemstone = "GemstoneInFlight" }
+
+local function doom(seconds)
+  if unit == "steps" then game.kill_after(math.ceil(seconds * STEPS_A_REAL_SECOND)) else game.kill_in(seconds) end
+end
 
 -- Saved values that only ever rise.
 local PROGRESS = {
@@ -38,7 +46,7 @@ end
 
 local function purse()
   local amounts = {}
-  for _, key in ipairs(CURRENCIES) do amounts[key] = tonumber(game.pref(key)) end
+  for key, owed in pairs(CURRENCIES) do amounts[key] = game.pref(key) and game.pref(key) + (game.pref(owed) or 0) end
   return amounts
 end
 
@@ -60,11 +68,11 @@ local function check_payments()
 end
 
 check_nothing_was_lost()
-if lifetime < 0 then game.kill_in(-lifetime) end
+if lifetime < 0 then doom(-lifetime) end
 local before = purse()
 player.start()
 check_nothing_is_paid_twice(before)
-if lifetime > 0 then game.kill_in(lifetime) end
+if lifetime > 0 then doom(lifetime) end
 
 if lifetime == 0 then game.watch_payments() end
 while not diary.reached["end"] do
