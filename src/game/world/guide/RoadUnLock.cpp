@@ -42,7 +42,8 @@ constexpr char free_tiles_message[] = "RefreshRoadUnlock";
 constexpr char chain_message[] = "RoadBuildingsShow";
 
 constexpr float swap_seconds = 0.25f;
-constexpr float drain_cut_seconds = 0.5f;  // The drain is this much shorter than the configured time.
+constexpr float new_ground_seconds = 0.2f;  // By then a tile that was just bought has ground to stand on.
+constexpr float drain_cut_seconds = 0.5f;   // The drain is this much shorter than the configured time.
 constexpr float tick_seconds = 0.05f;
 constexpr float chain_visit_delay_seconds = 2, chain_visit_seconds = 2.5f;
 constexpr int tutorial_sell_step = 4;
@@ -110,7 +111,9 @@ void RoadUnLock::RefreshMessage(bool msg) {
 void RoadUnLock::RoadUnLockShow(bool msg) {
     父节点->set_active(IsStageOpen());
     OpenApproaches();
-    if (msg) UnlockIfFree();
+    if (!msg) return;
+    Timer::After(new_ground_seconds, this, [this] { OpenApproaches(); });
+    UnlockIfFree();
 }
 
 // It is bought from any neighbour that the player can get to, so not from the far end of a bridge. A bridge is narrow,
