@@ -10,6 +10,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/guard.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace app {
@@ -34,6 +35,8 @@ void play(App& app, platform::Window& window) {
 
 void run(const std::string& data_folder, const std::string& size) {
     const auto window_size = size.empty() ? std::nullopt : std::optional(parse_screen_size(size));
+    if (const auto content = platform::files::content_roots().front(); !std::filesystem::is_directory(content))
+        throw std::runtime_error(fmt::format("the game's content is missing from {}", content.string()));
 
     // The store opens first, so that a second copy stops before it shows a window, and the scenes end first, while
     // their GL context and sound card still exist.

@@ -16,7 +16,7 @@ struct Change {
 struct Waiting {
     std::deque<Change> changes;
     std::optional<glm::vec2> finger;
-    std::set<Key> keys_pressed, keys_down;
+    std::set<Key> keys_pressed;
     std::string text;
     std::optional<Wheel> wheel;
 } waiting;
@@ -24,7 +24,7 @@ struct Waiting {
 struct Current {
     std::optional<Touch> touch;
     glm::vec2 position{0, 0};
-    std::set<Key> keys_pressed, keys_down;
+    std::set<Key> keys_pressed;
     std::string text;
     std::optional<Wheel> wheel;
 } current;
@@ -79,7 +79,6 @@ void begin_step() {
     current.touch = next_touch();
     if (current.touch) current.position = current.touch->position;
     current.keys_pressed = std::exchange(waiting.keys_pressed, {});
-    current.keys_down = waiting.keys_down;
     current.wheel = std::exchange(waiting.wheel, {});
     current.text = std::exchange(waiting.text, {});
 }
@@ -107,7 +106,6 @@ void release() {
 
 void cancel() {
     lift(Phase::cancelled);
-    waiting.keys_down.clear();
 }
 
 void wheel(Wheel turn) {
@@ -115,17 +113,16 @@ void wheel(Wheel turn) {
     waiting.wheel = turn;
 }
 
-void key(Key key, bool down) {
-    if (down) {
-        waiting.keys_pressed.insert(key);
-        waiting.keys_down.insert(key);
-    } else {
-        waiting.keys_down.erase(key);
-    }
+void key_press(Key key) {
+    waiting.keys_pressed.insert(key);
 }
 
 void text(std::string_view utf8) {
     waiting.text += utf8;
+}
+
+bool touches_waiting() {
+    return !waiting.changes.empty();
 }
 
 }  // namespace feed

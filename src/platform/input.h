@@ -67,11 +67,14 @@ namespace feed {
 /// Puts the finger down, or moves it when it is down already.
 void touch(glm::vec2 position);
 void release();
-/// Lifts the finger without it counting as a click, and lets go of all keys.
+/// Lifts the finger without it counting as a click.
 void cancel();
 void wheel(Wheel turn);
-void key(Key key, bool down);
+void key_press(Key key);
 void text(std::string_view utf8);
+
+/// Whether changes of the finger are still waiting. A step takes one.
+bool touches_waiting();
 
 }  // namespace feed
 }  // namespace platform::input

@@ -72,7 +72,7 @@ input::Key key_of(SDL_Keycode code) {
 void feed_key(const SDL_KeyboardEvent& event) {
     const input::Key key = key_of(event.keysym.sym);
     if (event.repeat && key != input::Key::backspace) return;
-    input::feed::key(key, event.state == SDL_PRESSED);
+    input::feed::key_press(key);
 }
 
 }  // namespace
@@ -160,8 +160,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             input::feed::wheel({to_pixels(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.x, event.wheel.y}});
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: feed_key(event.key); break;
+        case SDL_KEYDOWN: feed_key(event.key); break;
         case SDL_TEXTINPUT: input::feed::text(event.text.text); break;
         default: break;
     }

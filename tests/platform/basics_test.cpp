@@ -119,8 +119,7 @@ TEST(Input, NothingThatHappensBetweenTwoStepsIsLost) {
     input::feed::touch({10, 10});
     input::feed::touch({11, 10});
     input::feed::touch({15, 10});
-    input::feed::key(input::Key{'f'}, true);
-    input::feed::key(input::Key{'f'}, false);
+    input::feed::key_press(input::Key{'f'});
 
     const auto expect_step = [](Phase phase, float x, float moved, bool pressed = false) {
         input::begin_step();

@@ -6,6 +6,8 @@ expect 0 "--data" "$build/skerry" --help
 expect 0 "Skerry 1." "$build/skerry" --version
 expect 1 "--size takes WxH" "$build/skerry" --size 540
 expect 1 "no display" "$build/skerry" --data "$work/data"
+cp "$build/skerry" "$work/moved"
+expect 1 "content is missing" "$work/moved" --data "$work/data"
 
 expect 0 "a|--seed|b c" drive 'print(table.concat({...}, "|"))' a --seed "b c"
 expect 1 "script.lua:1: broken" drive 'error("broken")'

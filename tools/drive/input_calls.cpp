@@ -16,18 +16,13 @@ Key key_named(const std::string& name) {
     throw std::invalid_argument("there is no key '" + name + "'");
 }
 
-void press_key(const std::string& name) {
-    feed::key(key_named(name), true);
-    feed::key(key_named(name), false);
-}
-
 const Call calls[] = {
     {"touch",
      [](float x, float y) {
          feed::touch({x, y});
      }},
     {"release", feed::release},
-    {"key", press_key},
+    {"key", [](const std::string& name) { feed::key_press(key_named(name)); }},
     {"type", [](const std::string& text) { feed::text(text); }},
 };
 

@@ -81,10 +81,8 @@ bool tap(const std::string& panel, const std::string& control) {
     lay_out_canvases();
     const std::optional<Vec2> point = object ? pointer::tap_point(*object) : std::nullopt;
     if (!point) return false;
-    if (platform::input::touch_down()) {
-        platform::input::feed::release();
-        Run::current().step();
-    }
+    platform::input::feed::release();
+    while (platform::input::feed::touches_waiting()) Run::current().step();
     platform::input::feed::touch(*point);
     Run::current().step();
     platform::input::feed::release();

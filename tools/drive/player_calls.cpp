@@ -65,10 +65,14 @@ bool can_be_steered() {
 }
 
 bool steer_to(float x, float z, double seconds, const std::optional<Function>& give_up) {
+    int steps_left = Run::steps_in(seconds);
+    // The start-up passes through a scene of its own, whose end is no reason to give up.
+    for (; !Player::Instance && steps_left > 0; --steps_left) Run::current().step();
+
     const std::string scene = scenes::last_single();
     Thumb thumb;
     std::optional<Route> route;
-    for (int steps_left = Run::steps_in(seconds); scenes::last_single() == scene; Run::current().step()) {
+    for (; scenes::last_single() == scene; Run::current().step()) {
         if (is_in_play()) {
             const Vec3 place = Player::Instance->modelObj->position(), goal(x, place.y, z);
             const float left = distance(place, goal);

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "engine/assets/sandbox.h"
+#include "engine/base/text.h"
 #include "platform/files.h"
 
 namespace engine::assets {
@@ -28,12 +28,6 @@ struct Location {
     std::string_view inner;
 };
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
 std::map<std::string, Resource> scan_content() {
     std::map<std::string, Resource> found;
     for (const fs::path& root : platform::files::content_roots()) {
@@ -42,8 +36,8 @@ std::map<std::string, Resource> scan_content() {
             if (!entry.is_regular_file()) continue;
             const fs::path relative = entry.path().lexically_relative(root);
             const std::string path = fs::path(relative).replace_extension().generic_string();
-            found.emplace(lower(path), Resource{path, "content/" + relative.generic_string(), entry.path(),
-                                                relative.extension() == ".lua"});
+            found.emplace(to_lower(path), Resource{path, "content/" + relative.generic_string(), entry.path(),
+                                                   relative.extension() == ".lua"});
         }
     }
     return found;
@@ -56,10 +50,11 @@ std::map<std::string, Resource>& resources() {
 
 /// A few names that the game asks for carry their file's extension.
 const Resource* find_file(std::string_view path) {
-    auto found = resources().find(lower(path));
+    auto found = resources().find(to_lower(path));
     if (found != resources().end()) return &found->second;
-    found = resources().find(lower(path.substr(0, path.rfind('.'))));
-    return found != resources().end() && lower(found->second.name).ends_with(lower(path)) ? &found->second : nullptr;
+    found = resources().find(to_lower(path.substr(0, path.rfind('.'))));
+    return found != resources().end() && to_lower(found->second.name).ends_with(to_lower(path)) ? &found->second
+                                                                                                : nullptr;
 }
 
 Location locate(std::string_view path) {
@@ -96,9 +91,9 @@ Value family_member(const Value& family, std::string_view path) {
     if (path.empty()) return family;
     if (!family.is_table()) return {};
     const auto slash = path.find('/');
-    const std::string name = lower(path.substr(0, slash));
+    const std::string name = to_lower(path.substr(0, slash));
     for (const auto& [key, member] : family.entries()) {
-        if (key.size() == name.size() && lower(key) == name)
+        if (key.size() == name.size() && to_lower(key) == name)
             return family_member(member, slash == path.npos ? "" : path.substr(slash + 1));
     }
     return {};
@@ -129,9 +124,9 @@ Caches& caches() {
 void replace(std::string_view path, std::string contents, bool is_lua) {
     const Resource* shipped = find_file(path);
     const std::string spelt = shipped ? shipped->path : std::string(path);
-    resources()[lower(spelt)] = {spelt, shipped ? shipped->name : spelt, {}, is_lua, std::move(contents)};
+    resources()[to_lower(spelt)] = {spelt, shipped ? shipped->name : spelt, {}, is_lua, std::move(contents)};
     sandbox().forget(spelt);
-    std::erase_if(caches().by_path, [&](const auto& entry) { return entry.first.second.starts_with(lower(spelt)); });
+    std::erase_if(caches().by_path, [&](const auto& entry) { return entry.first.second.starts_with(to_lower(spelt)); });
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ bool exists(std::string_view path) {
 
 std::vector<std::string> list(std::string_view folder) {
     std::vector<std::string> paths;
-    const std::string prefix = folder.empty() ? "" : lower(folder) + "/";
+    const std::string prefix = folder.empty() ? "" : to_lower(folder) + "/";
     for (const auto& [key, resource] : resources()) {
         if (key.starts_with(prefix)) paths.push_back(resource.path);
     }
@@ -211,7 +206,7 @@ void release_unused() {
 }
 
 Asset<void> detail::cached(std::type_index type, std::string_view path, const Make& make) {
-    const std::pair key(type, lower(path));
+    const std::pair key(type, to_lower(path));
     const auto found = caches().by_path.find(key);
     if (found != caches().by_path.end()) return found->second;
     return caches().by_path.emplace(key, make()).first->second;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/base/text.h"
+
 namespace engine {
 namespace {
 
@@ -15,12 +17,6 @@ using ArchiveFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 [[noreturn]] void reject(std::string_view reason) {
     throw std::runtime_error(fmt::format("bad bundle: {}", reason));
-}
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return result;
 }
 
 Archive open_archive(std::string_view bytes) {
@@ -54,7 +50,7 @@ std::string unpack(zip_t* archive, const zip_stat_t& entry) {
 }
 
 std::shared_ptr<Bundle::Asset> new_asset(std::string_view name) {
-    const std::string type = std::filesystem::path(lowered(name)).extension();
+    const std::string type = std::filesystem::path(to_lower(name)).extension();
     if (type == ".txt" || type == ".json" || type == ".lua" || type == ".bytes")
         return std::make_shared<Bundle::Text>();
     if (type == ".wav" || type == ".mp3" || type == ".ogg") return std::make_shared<Bundle::Sound>();
@@ -84,8 +80,8 @@ std::shared_ptr<Bundle> Bundle::from_memory(std::string_view bytes) {
 }
 
 bool Bundle::answers_to(const Asset& asset, std::string_view name) {
-    const std::string wanted = lowered(name);
-    const std::filesystem::path path = lowered(asset.name);
+    const std::string wanted = to_lower(name);
+    const std::filesystem::path path = to_lower(asset.name);
     return wanted == path || wanted == path.filename() || wanted == path.stem() ||
            wanted == path.parent_path() / path.stem();
 }

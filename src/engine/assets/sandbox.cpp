@@ -6,7 +6,8 @@
 #include <lualib.h>
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
@@ -93,12 +94,6 @@ return { __index = function(_, name)
 end }
 )lua";
 
-std::string module_key(std::string_view path) {
-    std::string key(path);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
 [[noreturn]] void throw_lua_error(lua_State* lua, std::string_view file) {
     const std::string message = luaL_tolstring(lua, -1, nullptr);
     lua_pop(lua, 2);
@@ -148,7 +143,7 @@ Sandbox::~Sandbox() {
 
 // Most files are never imported by another, so Lua need not keep what they return beside our copy of it.
 Value Sandbox::import(std::string_view path) {
-    const std::string key = module_key(path);
+    const std::string key = to_lower(path);
     if (const auto known = results_.find(key); known != results_.end()) return known->second;
     const bool is_shared = !push_import(path);
     const Value result = pop_value(path);
@@ -162,10 +157,10 @@ Value Sandbox::evaluate(const Source& source) {
 }
 
 void Sandbox::forget(std::string_view path) {
-    results_.erase(module_key(path));
+    results_.erase(to_lower(path));
     lua_getfield(lua_, LUA_REGISTRYINDEX, modules_key);
     lua_pushnil(lua_);
-    lua_setfield(lua_, -2, module_key(path).c_str());
+    lua_setfield(lua_, -2, to_lower(path).c_str());
     lua_pop(lua_, 1);
 }
 
@@ -182,7 +177,7 @@ int Sandbox::lua_text(lua_State* lua) {
 
 /// True if the file had to run for it.
 bool Sandbox::push_import(std::string_view path) {
-    const std::string key = module_key(path);
+    const std::string key = to_lower(path);
     lua_getfield(lua_, LUA_REGISTRYINDEX, modules_key);
     const bool known = lua_getfield(lua_, -1, key.c_str()) != LUA_TNIL;
     lua_remove(lua_, -2);

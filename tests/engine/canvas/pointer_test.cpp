@@ -174,7 +174,7 @@ TEST_F(PointerTest, TogglesSlidersAndFieldsFollowTheFingerAndKeys) {
     tap(pixels("Input").center());
     input::feed::text("7é岛");
     step();
-    input::feed::key(input::Key::backspace, true);
+    input::feed::key_press(input::Key::backspace);
     step();
     tap({5, 5});
     input::feed::text("late");

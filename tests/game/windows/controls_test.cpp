@@ -29,7 +29,7 @@ TEST_F(ControlsTest, ListenersHearTheFingerTheWheelAndTheKeys) {
     note(listener->onPointerClick, "click ");
     note(listener->onScroll, "wheel ");
     tap(pad);
-    input::feed::key(input::Key::left, true);
+    input::feed::key_press(input::Key::left);
     for (const Vec2& place : {center(pad), Vec2(1)}) {
         input::feed::wheel({place, {0, 1}});
         step();
