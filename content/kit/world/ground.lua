@@ -4,6 +4,7 @@ local ground = {}
 
 local SIZE, HALF = land.size, land.size / 2
 local WALL = 0.6  -- Thick. A wall stands just outside its tile.
+local OVERHANG = 1.004  -- A top hides the step down to a rounded neighbour, which would show as a dark line.
 local WALL_NAMES = { "North", "West", "South", "East" }
 
 local function mesh(name, path, options)
@@ -56,7 +57,10 @@ local function road(theme)
   local surfaces, sides = {}, {}
   local function slab(shape, name, form)
     surfaces[#surfaces + 1], sides[#sides + 1] = shape .. "/" .. name .. "/Top", shape .. "/" .. name .. "/Object001"
-    return object(name) { mesh("Top", theme .. "/" .. form .. "_top"), mesh("Object001", theme .. "/" .. form .. "_side") }
+    return object(name) {
+      mesh("Top", theme .. "/" .. form .. "_top", { scale = { OVERHANG, 1, OVERHANG } }),
+      mesh("Object001", theme .. "/" .. form .. "_side"),
+    }
   end
   local function cut_corner(x)
     return object "Corner" { position = { x * HALF, 0, HALF }, rotation = { 0, 45 * x, 0 }, ground.barrier(0, 0, 1.6, 1) }

@@ -94,10 +94,11 @@ TEST_F(MapTest, LandRoundsAndWallsItsFreeSides) {
     }
 
     // The six surfaces have become one, which nobody can bump into.
+    constexpr float overhang = 0.024f;  // Of the two outer tops together.
     const Ref<Object> ground = find_object("Island1Ground");
     ASSERT_TRUE(ground);
     EXPECT_FALSE(ground->get<Collider>());
-    EXPECT_NEAR(ground->require<MeshRenderer>()->mesh()->bounds.size().x, 3 * 5.98f, 0.01f);
+    EXPECT_NEAR(ground->require<MeshRenderer>()->mesh()->bounds.size().x, 3 * 5.98f + overhang, 0.01f);
     EXPECT_FALSE(Road("0_0").get_in_children<MeshRenderer>());
 }
 
