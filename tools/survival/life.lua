@@ -59,8 +59,10 @@ end
 
 -- A kill falls between two steps, so no step may save a price without its goods. The one exception is by design: ore
 -- sold at the shop buys coins, which count once they have flown to the player.
+local paid_in = {}
 local function check_payments()
   for _, payment in ipairs(game.payments()) do
+    paid_in[payment.currency] = true
     local has_goods = payment.currency == "TotalOrc" and payment.at_shop
     for _, key in ipairs(payment.saved) do has_goods = has_goods or key ~= "Rock_Backpack_num" and matches(key, GOODS) end
     assert(has_goods, ("%d %s bought only %s"):format(payment.amount, payment.currency, table.concat(payment.saved, ", ")))
@@ -79,3 +81,4 @@ while not diary.reached["end"] do
   player.take_turn()
   check_payments()
 end
+if lifetime == 0 then assert(paid_in.TotalOrc and paid_in.TotalGold and paid_in.TotalGemstone, "payments went unseen") end

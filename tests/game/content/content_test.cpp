@@ -26,8 +26,8 @@ Names Column(const std::string& table, const std::string& column) {
         const std::vector<std::string> names = TableParser::ParseLine(lines.at(1));
         const auto index = std::ranges::find(names, column) - names.begin();
         for (std::size_t i = 2; i < lines.size(); ++i) {
-            const std::vector<std::string> row = TableParser::ParseLine(lines[i]);
-            if (index < std::ssize(row)) cells.insert(row[index]);  // The last cells of a row may be left off.
+            const std::vector<std::string> row = split(lines[i], '\t');  // An empty cell keeps its place.
+            if (index < std::ssize(row)) cells.insert(row[index]);       // The last cells of a row may be left off.
         }
     }
     EXPECT_FALSE(cells.empty()) << table;
@@ -82,15 +82,20 @@ void CollectTemplates(const std::string& path, Names& found) {
     }
 }
 
-class Content : public GameTest {};
-
-TEST_F(Content, EveryTemplateAndSceneBuildsAndItsLabelsHaveTexts) {
+Names Templates() {
     Names templates;
     for (const std::string& path : assets::list("")) {
         const bool describes = assets::source_name(path).ends_with(".lua") && !path.starts_with("kit/") &&
                                !path.starts_with("shipped/") && !path.starts_with("samples/");
         if (describes) CollectTemplates(path, templates);
     }
+    return templates;
+}
+
+class Content : public GameTest {};
+
+TEST_F(Content, EveryTemplateAndSceneBuildsAndItsLabelsHaveTexts) {
+    const Names templates = Templates();
     EXPECT_GT(templates.size(), 100u);
     for (const std::string& path : templates) {
         const Value description = assets::description(path);
@@ -155,6 +160,29 @@ TEST_F(Content, WhatTheCodeNamesExists) {
         for (const std::string& path : Matches(code, resource)) EXPECT_TRUE(assets::exists(path)) << path;
         for (const std::string& name : Matches(code, sound)) EXPECT_TRUE(sounds.contains(name)) << name;
     }
+}
+
+// Setting a parameter that a controller lacks is ignored, so a misspelt one would never show in a log.
+TEST_F(Content, EveryClipAndParameterThatTheCodeNamesIsInAController) {
+    Names paths = Templates(), offered;
+    for (const std::string& path : assets::list("animator")) paths.insert(path);
+    for (const std::string& path : paths) {
+        VisitTables(assets::description(path), [&](const Value& part) {
+            if (!part["states"].is_table()) return;
+            for (const auto& entry : part["states"].entries()) offered.insert(entry.first);
+            if (!part["parameters"].is_table()) return;
+            for (const auto& entry : part["parameters"].entries()) offered.insert(entry.first);
+        });
+    }
+    const std::regex named(R"re(->(?:play|is_in|set_trigger|set_bool|set_float)\("([^"]+)"[,)])re");
+    int checked = 0;
+    for (const auto& [file, code] : Sources()) {
+        for (const std::string& name : Matches(code, named)) {
+            EXPECT_TRUE(offered.contains(name)) << file << " asks for " << name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(Content, EveryControlThatAPanelLooksUpIsInItsTemplate) {
