@@ -4,7 +4,7 @@ return ui.panel {
   animated = false,
   ui.safe_area {
     ui.node {
-      control = "神秘人", active = false, at = "top_right", x = -28, y = -500, w = 160, h = 190,
+      control = "神秘人", active = false, at = "top_left", x = 20, y = -310, w = 160, h = 190,
       ui.image { name = "Rim", picture = "pictures/ui/disc", size = 150, at = "top", color = "card" },
       ui.image { name = "Disc", picture = "pictures/ui/disc", size = 132, at = "top", y = -9, color = "gem" },
       ui.icon { icon = "visitor", size = 140, at = "top", y = 4 },

@@ -25,6 +25,9 @@ end
 
 -- The side icons.
 
+-- From the middle of the screen: below the HUD's buttons, and above the close button of a low card.
+local rows = { 490, 300, 110 }
+
 local function plate(name, color, options)
   return ui.box(with({ name = name, color = color, radius = 24, w = 138, h = 48, at = "bottom", y = -26 }, options))
 end
@@ -61,7 +64,7 @@ local function right_icon(name, kind, y)
 end
 
 local gem_icon = ui.node {
-  name = "Gems", list = "动画", size = 144, at = "right", x = -28, y = -300, active = false,
+  name = "Gems", list = "动画", size = 144, at = "right", x = -28, y = rows[3], active = false,
   ui.node {
     name = "Ad", Button {}, ui.sliced("button_cream", { 48, 60, 48, 48 }),
     ui.icon { icon = "gem", size = 92, y = 18 },
@@ -171,11 +174,11 @@ local interstitial_view = ui.node {
 return ui.panel {
   name = "UIProp", animated = false,
   tables = { nameGameObjectArray = { ["广告图片素材"] = with(pictures_of "gold", pictures_of "gem") } },
-  right_icon("Pickaxe", PICKAXE, 100),
-  right_icon("Double", DOUBLE, -100),
+  right_icon("Pickaxe", PICKAXE, rows[1]),
+  right_icon("Double", DOUBLE, rows[2]),
   gem_icon,
-  left_icon("Refresh", REFRESH, 100, true),
-  left_icon("Drill", DRILL, -100, false),
+  left_icon("Refresh", REFRESH, rows[2], true),
+  left_icon("Drill", DRILL, rows[3], false),
   ui.node {
     control = "弹窗界面", active = false,
     with(ui.backdrop { name = "Backdrop" }, { ui.mark "遮罩背景" }),

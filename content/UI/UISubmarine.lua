@@ -112,7 +112,16 @@ local entry = ui.tile {
 
 local function page(name, ...) return ui.column { name = name, list = "不同界面", w = 0, gap = 22, active = name == "Idle", ... } end
 
-local function portrait() return ui.model { mesh = "models/vehicles/submarine", h = 340, w = 0, zoom = 100, yaw = 110, y = 0 } end
+local function air(x, y, size) return ui.image { name = "Air", picture = "pictures/ui/disc", alpha = 0.55, x = x, y = y, size = size } end
+
+local function portrait()
+  return ui.box {
+    name = "Portrait", color = "sea", w = 850, h = 420,
+    ui.glow { size = 420, color = "#8FE6E8" },
+    air(-250, -40, 44), air(-305, 20, 32), air(-285, 90, 22), air(-345, 130, 26), air(290, 110, 30), air(325, 155, 18),
+    ui.model { mesh = "models/vehicles/submarine", size = 340, zoom = 110, yaw = 110, x = 20, y = -62 },
+  }
+end
 
 return ui.panel {
   tables = { nameObjectArray = { ["获得奖励图片"] = pictures } },

@@ -7,9 +7,9 @@ local ui, upgrade_panel = import "kit/panel", import "kit/upgrade_panel"
 local function header(options)
   return ui.well {
     name = "level", h = 230,
-    ui.model { mesh = options.mesh, zoom = options.zoom, yaw = 20, tilt = 20, x = -250, y = -62, size = 200 },
+    ui.model { mesh = options.mesh, zoom = options.zoom, yaw = 20, tilt = 20, x = -250, y = -72, size = 200 },
     ui.label { name = "Now", style = "heading", text = "Level 1", x = 130, w = 480 },
-    ui.label { name = "Next", style = "light", text = "Level 1", font_size = 32, x = -250, y = -86, w = 200, h = 44 },
+    ui.label { name = "Next", text = "Level 1", active = false }, -- The game writes the level twice; once is enough.
   }
 end
 

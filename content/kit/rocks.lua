@@ -1,4 +1,4 @@
--- What plain and rare rocks share: the earth that they stand on, and what flies when they are hit.
+-- What plain and rare rocks share: the gravel that they stand on, and what flies when they are hit.
 local m, c = import "kit/model", import "kit/palette"
 local rocks = {}
 
@@ -7,8 +7,21 @@ local shard = m.cone { 0.3, 1.2, "#FFFFFF", sides = 4, at = { 0, -0.5, 0 }, vary
 local shrink = { { 0, 1 }, { 0.7, 0.9 }, { 1, 0 } }
 local twinkle = { { 0, 0 }, { 0.3, 1, "out_back" }, { 1, 0, "in_quad" } }
 
+-- Gravel belongs on grass, sand and snow alike, and marks the place while its rock is away.
+local GRAVEL = "#CEC8C0"
+local gravel = m.group {
+  import("kit/shapes/nature").clearing({ earth = GRAVEL }, 1.8, 1),
+  m.each(7, function(i)
+    local angle, reach = i * 2.4, 0.35 + i * 0.16
+    return m.cone {
+      0.13 + i % 3 * 0.04, 0.12, c.darker(GRAVEL), sides = 5, turn = { 0, i * 40, 0 },
+      at = { reach * math.cos(angle), 0.015, reach * math.sin(angle) * 0.86 },
+    }
+  end),
+}
+
 function rocks.bed(scale)
-  return object "Bed" { scale = { scale, 1, scale }, MeshRenderer { mesh = "models/meadow/clearing" } }
+  return object "Bed" { scale = { scale, 1, scale }, MeshRenderer { mesh = gravel } }
 end
 
 -- A flash, chips of stone, shards of crystal and a puff of dust. `force` is 1 for a plain hit.

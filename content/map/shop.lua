@@ -26,7 +26,7 @@ local sign = ui.world_canvas {
     },
     ui.label { name = "Status", style = "good", font_size = 30, at = "bottom", y = 12, w = 230, active = false },
   }),
-  bubble({ control = "生气啦", scale = 0 }, { 170, 150 }, ui.label { text = "#!@", font_size = 64, color = "red", w = -30, y = 4, wrap = false }),
+  bubble({ control = "生气啦", scale = 0 }, { 200, 190 }, ui.icon { icon = "angry", size = 144, y = 5 }),
   bubble({ control = "点点", scale = 0 }, { 150, 104 }, ui.label { name = "Dots", text = "...", font_size = 70, w = -30, y = 20, wrap = false }),
   ui.image {
     control = "显示时间背景", picture = "pictures/icons/check", size = 56, x = 70, y = -110, active = false,
