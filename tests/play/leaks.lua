@@ -3,7 +3,8 @@
 local play, battle = require "play", require "battle"
 
 local trips = tonumber((...))
-local MOST_GROWTH = 1.05
+-- The sanitizers hold freed memory back on purpose.
+local MOST_GROWTH = os.getenv "LSAN_OPTIONS" and math.huge or 1.05
 
 battle.skip_ahead { dock = true }
 game.set_pref("WeaponData_LV", 12)

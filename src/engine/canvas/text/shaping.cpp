@@ -5,6 +5,7 @@
 #include <hb.h>
 #include <raqm.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -58,7 +59,9 @@ ShapedLine shape_line(std::u32string_view line, bool right_to_left, const std::s
     raqm_set_par_direction(shaper.get(), right_to_left ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_language(shaper.get(), language.c_str(), 0, codes.size());
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-    raqm_add_font_feature(shaper.get(), "-liga", -1);  // Thickened, "fi" and "fl" turn into blots.
+    // Thickened, "fi" and "fl" turn into blots. Only then, because Raqm 0.7 leaks 16 bytes for each feature asked of
+    // it, and the game's numbers are shaped anew all day.
+    if (std::ranges::count(codes, U'f') > 0) raqm_add_font_feature(shaper.get(), "-liga", -1);
     choose_faces(shaper.get(), line, font);
     if (!raqm_layout(shaper.get())) throw std::runtime_error("a text could not be shaped");
 

@@ -29,7 +29,9 @@ std::int64_t Now() {
 }  // namespace
 
 std::int64_t BackstopClock::保底时长() {
-    return EarlierStretches().Get();
+    constexpr std::int64_t longest =
+        std::numeric_limits<std::int32_t>::max();  // So that a damaged value can be added to.
+    return std::clamp<std::int64_t>(EarlierStretches().Get(), 0, longest);
 }
 
 bool BackstopClock::IsFirstBaodi() {
