@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "engine/scene/frame.h"
@@ -17,6 +19,7 @@
 namespace app {
 namespace {
 
+constexpr int large_block_bytes = 256 * 1024;
 using namespace platform;
 
 constexpr const char* first_scene = "Start";
@@ -31,6 +34,8 @@ static_assert(clock::steps_per_second == engine::steps_per_second);
 }  // namespace
 
 App::App(const files::Path& data_folder, std::optional<Simulation> simulation) : simulated_(simulation.has_value()) {
+    // Left alone, the allocator soon serves large blocks from its heap too, where they leave holes when freed.
+    mallopt(M_MMAP_THRESHOLD, large_block_bytes);
     files::set_data_folder(data_folder);
     settings::load();
     prefs::open(files::data_folder());

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,9 +30,38 @@ std::string lower_case(std::string_view text) {
     return result;
 }
 
+/// The transfer library. With all that it depends on it takes megabytes and slows the launch, and most runs fetch
+/// nothing, so it is loaded for the first request.
+struct Library {
+    void* const file = dlopen("libcurl.so.4", RTLD_NOW);
+
+#define FIND(name) \
+    decltype(&curl_##name) name = file ? reinterpret_cast<decltype(name)>(dlsym(file, "curl_" #name)) : nullptr
+    FIND(global_init);
+    FIND(multi_init);
+    FIND(easy_cleanup);
+    FIND(easy_getinfo);
+    FIND(easy_init);
+    FIND(easy_setopt);
+    FIND(easy_strerror);
+    FIND(multi_add_handle);
+    FIND(multi_info_read);
+    FIND(multi_perform);
+    FIND(multi_poll);
+    FIND(multi_remove_handle);
+#undef FIND
+
+    /// Null if the library is missing or does not start.
+    CURLM* const multi = file && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? multi_init() : nullptr;
+};
+
+const Library& curl() {
+    static const Library instance;
+    return instance;
+}
+
 /// All unfinished transfers.
 struct Pool {
-    CURLM* multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
     std::vector<Request::Transfer*> transfers;
     bool polling = false;  ///< Inside its callbacks the library forbids adding and removing transfers.
 };
@@ -59,33 +89,33 @@ struct Request::Transfer {
 
     /// Hands the request to the library. Left to the next poll, so that a callback may make new requests.
     void send() {
-        handle = curl_easy_init();
+        if (curl().multi) handle = curl().easy_init();
         if (!handle) return fail("Cannot create a request");
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, fault);
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, ("Skerry/" + device::app_version()).c_str());
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_block);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl().easy_setopt(handle, CURLOPT_PRIVATE, this);
+        curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, fault);
+        curl().easy_setopt(handle, CURLOPT_USERAGENT, ("Skerry/" + device::app_version()).c_str());
+        curl().easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+        curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
+        curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_block);
+        curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
         if (options.range_from)
-            curl_easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
+            curl().easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
         set_limits();
-        if (curl_multi_add_handle(pool().multi, handle) != CURLM_OK) fail("Cannot send a request");
+        if (curl().multi_add_handle(curl().multi, handle) != CURLM_OK) fail("Cannot send a request");
     }
 
     void set_limits() {
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, most_redirects);
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, has_scheme("https:") ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{options.connect_seconds});
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{options.stall_seconds});
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(handle, CURLOPT_MAXREDIRS, most_redirects);
+        curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, has_scheme("https:") ? "https" : "http,https");
+        curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{options.connect_seconds});
+        curl().easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl().easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{options.stall_seconds});
+        curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     }
 
     bool has_scheme(std::string_view scheme) const { return lower_case(url).starts_with(scheme); }
@@ -93,7 +123,7 @@ struct Request::Transfer {
     void take_header(std::string_view line) {
         if (line.starts_with("HTTP/")) {  // Each redirect begins a new answer.
             long code = 0;
-            curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+            curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
             status = static_cast<int>(code);
             status_line = line;
             headers.clear();
@@ -106,7 +136,7 @@ struct Request::Transfer {
         if (std::exchange(started, true)) return;
         if (has_scheme("file:")) status = options.range_from.value_or(0) > 0 ? 206 : 200;
         curl_off_t announced = -1;
-        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        curl().easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0) length = announced;
         if (status < first_error_status && options.on_start) options.on_start(status, length);
     }
@@ -126,7 +156,7 @@ struct Request::Transfer {
 
     void finish(CURLcode result) {
         if (status >= first_error_status) return fail(status_line);
-        if (result != CURLE_OK) return fail(fault[0] ? fault : curl_easy_strerror(result));
+        if (result != CURLE_OK) return fail(fault[0] ? fault : curl().easy_strerror(result));
         guarded([&] { start_body(); });  // An empty body brings no block.
         done = true;
     }
@@ -147,8 +177,8 @@ struct Request::Transfer {
 
     void release() {
         if (handle) {
-            curl_multi_remove_handle(pool().multi, handle);
-            curl_easy_cleanup(std::exchange(handle, nullptr));
+            curl().multi_remove_handle(curl().multi, handle);
+            curl().easy_cleanup(std::exchange(handle, nullptr));
         }
         std::erase(pool().transfers, this);
     }
@@ -171,20 +201,20 @@ std::vector<std::unique_ptr<Request::Transfer>> abandoned;
 
 void collect_results() {
     int remaining = 0;
-    while (const CURLMsg* message = curl_multi_info_read(pool().multi, &remaining)) {
+    while (const CURLMsg* message = curl().multi_info_read(curl().multi, &remaining)) {
         if (message->msg != CURLMSG_DONE) continue;
         Request::Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->finish(message->data.result);
     }
 }
 
 void advance(int wait_milliseconds) {
     int running = 0;
-    curl_multi_perform(pool().multi, &running);
+    curl().multi_perform(curl().multi, &running);
     if (running > 0 && wait_milliseconds > 0) {
-        curl_multi_poll(pool().multi, nullptr, 0, wait_milliseconds, nullptr);
-        curl_multi_perform(pool().multi, &running);
+        curl().multi_poll(curl().multi, nullptr, 0, wait_milliseconds, nullptr);
+        curl().multi_perform(curl().multi, &running);
     }
 }
 
@@ -247,8 +277,10 @@ void poll(int wait_milliseconds) {
     }
 
     pool().polling = true;
-    advance(wait_milliseconds);
-    collect_results();
+    if (curl().multi) {
+        advance(wait_milliseconds);
+        collect_results();
+    }
     pool().polling = false;
 
     for (Request::Transfer* transfer : std::vector(pool().transfers)) {

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -203,6 +204,7 @@ void release_unused() {
     };
     std::erase_if(caches().by_path, [&](const auto& entry) { return release(entry.second); });
     std::erase_if(caches().by_description, [&](const auto& entry) { return release(entry.second.asset); });
+    malloc_trim(0);  // Hands the holes that this and the load before it have left back to the system.
 }
 
 Asset<void> detail::cached(std::type_index type, std::string_view path, const Make& make) {

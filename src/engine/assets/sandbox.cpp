@@ -6,6 +6,8 @@
 #include <lualib.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/base/text.h"
 
@@ -13,13 +15,11 @@ namespace engine {
 namespace {
 
 constexpr int deepest_nesting = 100;
-constexpr std::size_t longest_vector = 4;
 constexpr int collector_pause_percent = 125;
 
 // Keys in Lua's registry.
 constexpr const char* scope_meta_key = "content.scope";
 constexpr const char* modules_key = "content.modules";
-constexpr const char* converted_key = "content.converted";
 
 // Runs with the full library, and returns the metatable of every content file's scope.
 constexpr std::string_view vocabulary = R"lua(
@@ -113,7 +113,39 @@ int for_lua(lua_State* lua, Call call) {
     return 1;
 }
 
+/// Tells a shared value from all others of its kind.
+std::uint64_t mark_of(const Value& value) {
+    if (value.is_number()) return std::bit_cast<std::uint64_t>(value.number());
+    if (value.is_bool()) return value.flag();
+    return reinterpret_cast<std::uintptr_t>(value.is_text() ? &value.text() : value.identity());
+}
+
+bool same(const Value& a, const Value& b) {
+    return a.is_number() == b.is_number() && a.is_bool() == b.is_bool() && mark_of(a) == mark_of(b);
+}
+
 }  // namespace
+
+std::size_t Sandbox::Likeness::operator()(const Value& value) const noexcept {
+    const std::hash<std::string> of_text;
+    if (value.is_text()) return of_text(value.text());
+    std::uint64_t hash = of_text(value.type());
+    const auto mix = [&](std::uint64_t part) { hash = std::rotl((hash ^ part) * 0x9E3779B97F4A7C15, 29); };
+    for (const Value& item : value.items()) mix(mark_of(item));
+    for (const auto& [name, member] : value.entries()) mix(of_text(name) + mark_of(member));
+    return hash;
+}
+
+bool Sandbox::Likeness::operator()(const Value& a, const Value& b) const {
+    if (a.is_text() || b.is_text()) return a.is_text() && b.is_text() && a.text() == b.text();
+    const auto same_entry = [](const auto& x, const auto& y) { return x.first == y.first && same(x.second, y.second); };
+    return a.type() == b.type() && std::ranges::equal(a.items(), b.items(), same) &&
+           std::ranges::equal(a.entries(), b.entries(), same_entry);
+}
+
+Value Sandbox::shared(Value value) {
+    return *distinct_.insert(std::move(value)).first;
+}
 
 Sandbox::Sandbox(Resources resources) : resources_(std::move(resources)), lua_(luaL_newstate()) {
     lua_gc(lua_, LUA_GCINC, collector_pause_percent, 0, 0);
@@ -128,13 +160,6 @@ Sandbox::Sandbox(Resources resources) : resources_(std::move(resources)), lua_(l
 
     lua_newtable(lua_);
     lua_setfield(lua_, LUA_REGISTRYINDEX, modules_key);
-
-    lua_newtable(lua_);
-    lua_newtable(lua_);
-    lua_pushstring(lua_, "k");
-    lua_setfield(lua_, -2, "__mode");
-    lua_setmetatable(lua_, -2);
-    lua_setfield(lua_, LUA_REGISTRYINDEX, converted_key);
 }
 
 Sandbox::~Sandbox() {
@@ -218,8 +243,10 @@ void Sandbox::push_result(const Source& source) {
 
 Value Sandbox::pop_value(std::string_view name) {
     const int below = lua_gettop(lua_) - 1;
+    converted_.clear();
     try {
         const Value value = convert(0);
+        converted_ = decltype(converted_)();
         lua_settop(lua_, below);
         return value;
     } catch (const std::exception& failure) {
@@ -233,28 +260,15 @@ Value Sandbox::convert(int depth) {
     switch (lua_type(lua_, -1)) {
         case LUA_TBOOLEAN: return Value(lua_toboolean(lua_, -1) != 0);
         case LUA_TNUMBER: return Value(static_cast<double>(lua_tonumber(lua_, -1)));
-        case LUA_TSTRING: return Value(std::string(lua_tostring(lua_, -1), lua_rawlen(lua_, -1)));
+        case LUA_TSTRING: return shared(Value(std::string(lua_tostring(lua_, -1), lua_rawlen(lua_, -1))));
         case LUA_TTABLE: break;
         default: return Value(Value::Table{"function", {Value()}, {}});  // No field accepts it.
     }
     if (depth > deepest_nesting || !lua_checkstack(lua_, 8)) throw ContentError("a table contains itself");
 
-    lua_getfield(lua_, LUA_REGISTRYINDEX, converted_key);
-    lua_pushvalue(lua_, -2);
-    const bool known = lua_rawget(lua_, -2) != LUA_TNIL;
-    const auto index = static_cast<std::size_t>(lua_tointeger(lua_, -1));
-    lua_pop(lua_, 2);
-    if (known) return converted_[index];
-
-    const Value table = convert_table(depth);
-    if (table.entries().empty() && table.items().size() <= longest_vector) return table;  // Not worth remembering.
-    converted_.push_back(table);
-    lua_getfield(lua_, LUA_REGISTRYINDEX, converted_key);
-    lua_pushvalue(lua_, -2);
-    lua_pushinteger(lua_, static_cast<lua_Integer>(converted_.size() - 1));
-    lua_rawset(lua_, -3);
-    lua_pop(lua_, 1);
-    return converted_.back();
+    const void* const table = lua_topointer(lua_, -1);
+    if (const auto known = converted_.find(table); known != converted_.end()) return known->second;
+    return converted_.emplace(table, shared(convert_table(depth))).first->second;
 }
 
 Value Sandbox::convert_table(int depth) {

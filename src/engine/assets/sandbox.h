@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/value.h"
@@ -44,12 +46,21 @@ private:
     Value pop_value(std::string_view name);
     Value convert(int depth);
     Value convert_table(int depth);
+    /// The one copy of a text or table that all its equals share.
+    Value shared(Value value);
+
+    /// Hashes and compares values whose members are already shared.
+    struct Likeness {
+        std::size_t operator()(const Value& value) const noexcept;
+        bool operator()(const Value& a, const Value& b) const;
+    };
 
     Resources resources_;
     lua_State* lua_;
     std::vector<std::string> importing_;
     std::map<std::string, Value> results_;
-    std::vector<Value> converted_;  ///< So that a table that several files share stays one value.
+    std::unordered_map<const void*, Value> converted_;        ///< The Lua tables met in the conversion under way.
+    std::unordered_set<Value, Likeness, Likeness> distinct_;  ///< Content repeats itself a great deal.
 };
 
 }  // namespace engine

@@ -24,9 +24,12 @@ class SmoothingBudget {
 public:
     bool allows() const {
         const Int2 size = screen_size();
-        return !software_ || (enough_cores_ && !crowded_ && size.x * size.y <= most_pixels);
+        return !software_ || (enough_cores_ && !empty_ && !crowded_ && size.x * size.y <= most_pixels);
     }
-    void note(int triangles) { crowded_ = triangles > (crowded_ ? calm_triangles : crowded_triangles); }
+    void note(int triangles) {
+        empty_ = triangles == 0;
+        crowded_ = triangles > (crowded_ ? calm_triangles : crowded_triangles);
+    }
 
 private:
     static constexpr int crowded_triangles = 10000, calm_triangles = 8000;  // Far apart, so that it does not flicker.
@@ -35,12 +38,14 @@ private:
 
     const bool software_ = gl::is_software();
     const bool enough_cores_ = std::thread::hardware_concurrency() >= least_cores;
-    bool crowded_ = false;
+    bool empty_ = true, crowded_ = false;
 };
 
 /// All that lives in the graphics context.
 class Drawing {
 public:
+    Drawing() { gl::release_compiler(); }
+
     /// A `still` picture is never in a hurry.
     DrawStats frame(bool still) {
         gl::TextureStore::delete_released();
@@ -78,6 +83,7 @@ private:
             smooth_target_.bind(screen_size(), smooth_samples);
         else
             gl::bind_window(screen_size());
+        if (!smooth) smooth_target_.release();
         device_.clear(cameras.empty() ? empty_screen : cameras[0]->background.with_alpha(1));
         for (const Ref<Camera>& camera : cameras) {
             if (camera != cameras[0]) device_.clear_depth();

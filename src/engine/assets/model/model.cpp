@@ -210,6 +210,10 @@ Mesh bake_model(const Value& description) {
     const bool grounded = description["grounded"].is_bool() && description["grounded"].flag();
     Mesh mesh;
     for (const model::Face& face : faces) model::add_face(mesh, face, grounded);
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     mesh.changed();
     return mesh;
 }

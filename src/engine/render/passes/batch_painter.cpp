@@ -22,6 +22,11 @@ ClipRect joined(const ClipRect& a, const ClipRect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+Color greyed(Color color) {
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {brightness, brightness, brightness, color.a};
+}
+
 gl::Vertex between(const gl::Vertex& a, const gl::Vertex& b, float t) {
     const Vec3 position = glm::mix(a.position(), b.position(), t);
     const Vec4 color = glm::mix(glm::unpackUnorm4x8(a.color), glm::unpackUnorm4x8(b.color), t);
@@ -84,11 +89,15 @@ void BatchPainter::embed(Renderer& renderer, std::optional<ClipRect> clip, float
 void BatchPainter::triangles(const Paint& paint, std::span<const PaintVertex> vertices,
                              std::span<const std::uint32_t> indices) {
     packed_.clear();
-    for (const auto& [position, uv, color] : vertices)
+    // Only a picture's own colours have to be greyed pixel by pixel.
+    const bool has_picture = paint.texture && paint.sharpness <= 0;
+    for (const auto& [position, uv, given] : vertices) {
+        const Color color = paint.grey && !has_picture ? greyed(given) : given;
         packed_.push_back(
             {position.x, position.y, position.z,
              gl::pack_color(color.r * color.a, color.g * color.a, color.b * color.a, paint.additive ? 0 : color.a),
              uv.x, uv.y});
+    }
     piece_.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const gl::Vertex &a = packed_.at(indices[i]), &b = packed_.at(indices[i + 1]), &c = packed_.at(indices[i + 2]);
@@ -104,7 +113,7 @@ void BatchPainter::triangles(const Paint& paint, std::span<const PaintVertex> ve
     add_piece({.texture = paint.texture,
                .repeats = paint.texture && paint.texture->repeats,
                .blended = true,
-               .grey = paint.grey,
+               .grey = paint.grey && has_picture,
                .depth = embed_ || paint.on_top ? gl::Depth::ignore : gl::Depth::test,
                .sharpness = paint.sharpness,
                .edge = paint.sharpness > 0 ? paint.edge : 0});

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine::gl {
@@ -82,15 +84,81 @@ std::vector<GLuint>& released_textures() {
     return *handles;
 }
 
+std::set<GLuint> halved_textures;
+
 Vec2 picture_share_of_viewport{1};
+Vec2 target_size{1};
 
 /// A software renderer is slow to clip triangles at the viewport's edge but quick to skip pixels outside the target,
 /// so it gets a viewport that reaches well beyond the target.
 void set_viewport(Int2 size) {
+    target_size = size;
     static const bool software = is_software();
     const Int2 margin = software ? size / 2 : Int2(0), whole = size + 2 * margin;
     glViewport(-margin.x, -margin.y, whole.x, whole.y);
     picture_share_of_viewport = Vec2(size) / Vec2(whole);
+}
+
+/// Whether the triangles show a picture so small that its sharpest mipmap level would never be read.
+bool shown_small(const Texture& texture, std::span<const Vertex> vertices, const Mat4& world_to_clip) {
+    constexpr int least_texels = 30'000;            // A smaller picture is not worth the question.
+    constexpr float least_texels_per_pixel = 1.9f;  // From here on the shader's bias picks the second level.
+    if (!texture.mipmapped || texture.size().x * texture.size().y < least_texels) return false;
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        Vec2 pixel[3], texel[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vertex& vertex = vertices[first + i];
+            const Vec4 point = world_to_clip * Vec4(vertex.position(), 1);
+            if (point.w != 1) return false;  // In perspective the size varies.
+            pixel[i] = Vec2(point) * target_size / 2.0f;
+            texel[i] = Vec2(vertex.u, vertex.v) * Vec2(texture.size());
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const float pixels = glm::distance(pixel[i], pixel[(i + 1) % 3]);
+            if (glm::distance(texel[i], texel[(i + 1) % 3]) < pixels * least_texels_per_pixel) return false;
+        }
+    }
+    return true;
+}
+
+/// Replaces an RGBA picture by its next mipmap level.
+void halve(std::vector<std::uint8_t>& pixels, Int2& size) {
+    struct Taps {
+        int first, second, weight;  ///< The second's weight, in 256ths.
+    };
+    const auto taps = [](int index, int from, int to) {
+        const int place = (2 * index + 1) * from * 128 / to - 128;
+        return Taps{place / 256, std::min(place / 256 + 1, from - 1), place % 256};
+    };
+    const Int2 half = glm::max(size / 2, 1);
+    std::vector<Taps> columns;
+    for (int x = 0; x < half.x; ++x) columns.push_back(taps(x, size.x, half.x));
+
+    std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x) * half.y * 4);
+    std::uint8_t* to = halved.data();
+    for (int y = 0; y < half.y; ++y) {
+        const Taps row = taps(y, size.y, half.y);
+        const std::uint8_t *upper = &pixels[row.first * size.x * 4], *lower = &pixels[row.second * size.x * 4];
+        for (const Taps& column : columns) {
+            const auto along = [&](const std::uint8_t* from) {
+                return from[column.first * 4] * (256 - column.weight) + from[column.second * 4] * column.weight;
+            };
+            for (int i = 0; i < 4; ++i)
+                *to++ = static_cast<std::uint8_t>(
+                    (along(upper + i) * (256 - row.weight) + along(lower + i) * row.weight + 0x8000) >> 16);
+        }
+    }
+    pixels = std::move(halved);
+    size = half;
+}
+
+/// Fills the bound texture. A software renderer would compile and keep several shaders to make the mipmaps itself.
+void upload_with_mipmaps(std::vector<std::uint8_t> pixels, Int2 size, bool halved) {
+    if (halved) halve(pixels, size);
+    for (int level = 0;; ++level, halve(pixels, size)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (size == Int2(1)) return;
+    }
 }
 
 GLuint sampler(bool repeats, bool mipmapped) {
@@ -104,7 +172,7 @@ GLuint sampler(bool repeats, bool mipmapped) {
     return handle;
 }
 
-void attach_shader(GLuint program, GLenum kind, const std::string& source) {
+GLuint attach_shader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -117,23 +185,29 @@ void attach_shader(GLuint program, GLenum kind, const std::string& source) {
         throw std::runtime_error(std::string("a shader does not compile: ") + log);
     }
     glAttachShader(program, shader);
-    glDeleteShader(shader);
+    glDeleteShader(shader);  // Takes effect when it is detached.
+    return shader;
 }
 
 }  // namespace
 
-void TextureStore::bind(const Texture& texture, int unit, bool repeats) {
+void TextureStore::bind(const Texture& texture, int unit, bool repeats, bool half_will_do) {
     const bool coverage = texture.format_ == Texture::Format::coverage;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     const Int2 size = texture.size_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindSampler(unit, sampler(repeats, texture.mipmapped));
-    const bool fresh = texture.handle_ == 0;
-    if (fresh) glGenTextures(1, &texture.handle_);
+    const bool halved = half_will_do && !texture.file_.empty();
+    const bool fresh = texture.handle_ == 0 || (!halved && halved_textures.erase(texture.handle_));
+    if (!texture.handle_) glGenTextures(1, &texture.handle_);
     glBindTexture(GL_TEXTURE_2D, texture.handle_);
     if (!fresh && texture.stale_from_ >= texture.stale_to_) return;
 
     const std::uint8_t* pixels = texture.pixels().data();
+    if (!texture.file_.empty()) {
+        if (halved) halved_textures.insert(texture.handle_);
+        return upload_with_mipmaps(std::exchange(texture.pixels_, {}), size, halved);  // It can be decoded again.
+    }
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      pixels);
@@ -146,7 +220,6 @@ void TextureStore::bind(const Texture& texture, int unit, bool repeats) {
     }
     if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     texture.stale_from_ = texture.stale_to_ = 0;
-    if (!texture.file_.empty()) std::vector<std::uint8_t>().swap(texture.pixels_);  // It can be decoded again.
 }
 
 void TextureStore::copy_from_target(Texture& texture) {
@@ -163,13 +236,16 @@ void TextureStore::release(Texture& texture) {
 void TextureStore::delete_released() {
     std::vector<GLuint>& handles = released_textures();
     if (!handles.empty()) glDeleteTextures(static_cast<GLsizei>(handles.size()), handles.data());
+    for (const GLuint handle : handles) halved_textures.erase(handle);
     handles.clear();
 }
 
 Program::Program(const std::string& vertex, const std::string& fragment) : handle_(glCreateProgram()) {
-    attach_shader(handle_, GL_VERTEX_SHADER, std::string(shader_head) + vertex_inputs + vertex);
-    attach_shader(handle_, GL_FRAGMENT_SHADER, shader_head + fragment);
+    const GLuint shaders[] = {
+        attach_shader(handle_, GL_VERTEX_SHADER, std::string(shader_head) + vertex_inputs + vertex),
+        attach_shader(handle_, GL_FRAGMENT_SHADER, shader_head + fragment)};
     glLinkProgram(handle_);
+    for (const GLuint shader : shaders) glDetachShader(handle_, shader);
     GLint linked = 0;
     glGetProgramiv(handle_, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("a shader program does not link");
@@ -222,6 +298,16 @@ void Target::bind(Int2 size, int samples) {
     samples_ = samples;
 }
 
+void Target::release() {
+    if (!framebuffer_) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = color_ = depth_ = 0;
+    size_ = Int2(0);
+    if (go_between_) go_between_->release();
+}
+
 void Target::copy_to(unsigned framebuffer) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -249,6 +335,15 @@ Device::Device() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+
+    // Every program is built now, so that the compiler can be released for good.
+    const Texture any(Int2(1));
+    for (const bool on : {false, true}) {
+        program_for({.shadowed = on});
+        program_for({.texture = &any, .shadowed = on});
+    }
+    program_for({.texture = &any, .sharpness = 1});
+    program_for({.texture = &any, .grey = true});
 }
 
 void Device::clear(Color color) {
@@ -276,7 +371,8 @@ const Program& Device::program_for(const Style& style) {
 
 void Device::draw(const Style& style, std::span<const Vertex> vertices) {
     if (vertices.empty()) return;
-    if (style.texture) TextureStore::bind(*style.texture, 0, style.repeats);
+    if (style.texture)
+        TextureStore::bind(*style.texture, 0, style.repeats, shown_small(*style.texture, vertices, world_to_clip));
     if (style.shadowed) TextureStore::bind(*shadows.texture, 1, false);
     const Program& program = program_for(style);
     program.use();
@@ -316,6 +412,10 @@ void Device::submit(std::span<const Vertex> vertices, bool blended, Depth depth)
 bool is_software() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void release_compiler() {
+    glReleaseShaderCompiler();
 }
 
 void bind_window(Int2 size) {

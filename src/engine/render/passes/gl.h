@@ -32,7 +32,8 @@ inline std::uint32_t pack_color(float r, float g, float b, float a) {
 /// Keeps the card's copies of textures up to date.
 class TextureStore {
 public:
-    static void bind(const Texture& texture, int unit, bool repeats);
+    /// For as long as `half_will_do`, the card keeps a loaded picture at half its size.
+    static void bind(const Texture& texture, int unit, bool repeats, bool half_will_do = false);
     /// Takes the contents of the target being drawn on.
     static void copy_from_target(Texture& texture);
     static void release(Texture& texture);
@@ -64,6 +65,8 @@ public:
 
     /// Makes it the one that is drawn on and read from, at this size.
     void bind(Int2 size, int samples = 0);
+    /// Gives its memory back until it is next bound.
+    void release();
     /// Copies its colours to a framebuffer (0 is the window's), which is left bound.
     void copy_to(unsigned framebuffer) const;
     /// The same from a multisampled target to the window.
@@ -123,6 +126,8 @@ private:
 
 /// Whether the processor does the drawing, for want of a graphics card.
 bool is_software();
+/// Frees the shader compiler, which is large. A later `Program` has to wait for it to start again.
+void release_compiler();
 /// Makes the window the target that is drawn on and read from.
 void bind_window(Int2 size);
 /// Waits until all that was asked for has been drawn.

@@ -30,8 +30,7 @@ void WorldPass::draw(gl::Device& device, const View& view, LayerMask mask, bool 
     if (shadows) shadows_.begin(view, lighting_);
     sea_level_.reset();
     if (const Ref<Sea> sea = Sea::current(); sea && shown(*sea)) {
-        if (!sea_) sea_.emplace();
-        sea_->begin(view, *sea);
+        sea_.begin(view, *sea);
         sea_level_ = sea->level();
     }
 
@@ -47,7 +46,7 @@ void WorldPass::draw(gl::Device& device, const View& view, LayerMask mask, bool 
 
     if (shadows) device.shadows = shadows_.finish();
     draw_opaque(device);
-    if (sea_level_) sea_->draw(device);
+    if (sea_level_) sea_.draw(device);
     draw_blended(device);
 }
 
@@ -74,7 +73,7 @@ void WorldPass::look_at_mesh(MeshRenderer& renderer, const ScreenPass& screen) {
 
     BakedMesh& baked = renderer.baked(lighting_);
     if (shades) shadows_.add(baked);
-    if (wades) sea_->add(baked.waterline(*sea_level_));
+    if (wades) sea_.add(baked.waterline(*sea_level_));
     if (!in_sight) return;
     const float depth = depth_of(bounds);
     for (const BakedMesh::Section& section : baked.sections()) {

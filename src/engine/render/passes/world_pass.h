@@ -50,7 +50,7 @@ private:
     std::vector<Sighting> opaque_, blended_;
     std::vector<Group> groups_;
     ShadowPass shadows_;
-    std::optional<SeaPass> sea_;
+    SeaPass sea_;
     BatchPainter painter_;
 };
 
