@@ -11,7 +11,7 @@ game_packages=(
 )
 
 test_packages=(
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xdotool
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool
 )
 
 # Installs those of the named packages that are missing.
