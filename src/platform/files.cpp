@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,7 +45,40 @@ File put(const Path& file, const char* mode, std::string_view bytes) {
     return stream;
 }
 
+std::string_view kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+void check_status(const Path& file, const struct stat& status, std::uintmax_t most_bytes) {
+    if (!S_ISREG(status.st_mode)) {
+        throw Refused(
+            fmt::format("{} is not a regular file but {}, and is not read", file.string(), kind_of(status.st_mode)));
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) {
+        throw Refused(fmt::format("{} is not read: it has {} bytes, and such a file has at most {}", file.string(),
+                                  status.st_size, most_bytes));
+    }
+}
+
+struct Descriptor {
+    int number;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+};
+
 }  // namespace
+
+void check_regular(const Path& file, std::uintmax_t most_bytes) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return;  // Missing, or beyond reach: reading it fails plainly.
+    check_status(file, status, most_bytes);
+}
 
 const Path& data_folder() {
     if (current_data_folder.empty()) throw std::logic_error("no data folder has been set");
@@ -80,14 +115,28 @@ Path shipped_folder() {
     return content_roots().front() / "shipped";
 }
 
-std::optional<std::string> read(const Path& file) {
-    const File stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) return std::nullopt;
+std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer. What was opened is checked, not what the name was before.
+    const Descriptor opened{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (opened.number < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(opened.number, &status) != 0) return std::nullopt;
+    check_status(file, status, most_bytes);
+
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[16 * 1024];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
-    if (std::ferror(stream.get())) return std::nullopt;
-    return bytes;
+    for (;;) {
+        const ssize_t count = ::read(opened.number, block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(count) > most_bytes) {
+            throw Refused(
+                fmt::format("{} is not read: it grew beyond {} bytes while it was read", file.string(), most_bytes));
+        }
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
 }
 
 void write(const Path& file, std::string_view bytes) {

@@ -1,8 +1,10 @@
 /// Where the game's files are, and safe ways to read and write them. Bytes travel as `std::string`.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +27,22 @@ std::optional<Path> find_content(std::string_view name);
 /// Files that ship with the game and are read by URL, not through the resource store: content/shipped.
 Path shipped_folder();
 
-/// The whole file, or nothing when it is missing or unreadable.
-std::optional<std::string> read(const Path& file);
+/// A file that reading would block on or take memory without bound for: one that is not a regular file once links are
+/// followed (a FIFO, a device, a folder), or one far larger than it could really be. The message names the file and
+/// why.
+struct Refused : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// More than any file that the game ships, saves or downloads.
+inline constexpr std::uintmax_t most_file_bytes = std::uintmax_t{512} << 20;
+
+/// Throws `Refused` unless the file is missing or a regular file of at most `most_bytes`. Never blocks.
+void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
+
+/// The whole file, or nothing when it is missing or unreadable. Throws `Refused` rather than block or read more than
+/// `most_bytes`.
+std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
 /// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. Throws on failure.
 void write(const Path& file, std::string_view bytes);
 /// Adds to the end of the file, creating it and its folders. Throws on failure.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "platform/clock.h"
@@ -78,7 +80,29 @@ TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(files::write(folder.path() / "taken", "bytes"), std::exception);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_EQ(files::read(folder.path() / "taken/inner"), "kept");
-    EXPECT_EQ(files::read(folder.path() / "taken"), std::nullopt);
+    EXPECT_EQ(files::read(folder.path() / "missing"), std::nullopt);
+}
+
+TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    const files::TemporaryFolder folder;
+    const files::Path fifo = folder.path() / "fifo", zeros = folder.path() / "zeros", large = folder.path() / "large";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    files::write(large, std::string(100, 'x'));
+    for (const auto& [file, why] :
+         {std::pair{fifo, "a FIFO"}, {zeros, "a character device"}, {folder.path(), "a folder"}}) {
+        try {
+            files::read(file);  // Would block for ever, or fill the memory.
+            ADD_FAILURE() << file;
+        } catch (const files::Refused& refusal) {
+            EXPECT_THAT(refusal.what(), testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(why)));
+        }
+        EXPECT_THROW(files::check_regular(file), files::Refused) << file;
+    }
+    EXPECT_THROW(files::read(large, 99), files::Refused);
+    EXPECT_THROW(files::check_regular(large, 99), files::Refused);
+    EXPECT_EQ(files::read(large, 100)->size(), 100u);
+    EXPECT_NO_THROW(files::check_regular(folder.path() / "missing"));
 }
 
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {
