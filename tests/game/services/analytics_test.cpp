@@ -57,6 +57,28 @@ TEST_F(AnalyticsTest, QuittingFromTheBackgroundAddsNoPlayTime) {
     EXPECT_LT(std::stod(prefs::get_string("total_game_time")), 2);
 }
 
+TEST_F(AnalyticsTest, PlayTimesCountOnlyTheTimeInFrontWhereverTheWallClockIsSet) {
+    prefs::set_string("total_game_time", "-85775");  // As a clock set back left it in older saves.
+    start();
+    away(1);
+    const auto total = [] { return std::stod(prefs::get_string("total_game_time")); };
+    const double before = total(), session_before = prefs::get_float("session_duration");
+    EXPECT_NEAR(before, 1.5, 1.5);
+    const double right = clock::now();
+    const double moves[][2] = {{right - 86400, right - 86400}, {right + 3650 * 86400.0, right}, {0, 0}};
+    for (const auto& [first, then] : moves) {
+        wait(2);
+        clock::set(first);
+        wait(1);
+        clock::set(then);
+        wait(1);
+        away(60);
+        EXPECT_NEAR(std::get<double>(last("event", "vexel_end").front().second), 4, 0.1) << first;
+    }
+    EXPECT_NEAR(total() - before, 12, 0.3);
+    EXPECT_NEAR(prefs::get_float("session_duration") - session_before, 12, 0.3);
+}
+
 TEST_F(AnalyticsTest, TheAlbumReportsItsFoundPiecesByCategory) {
     start();
     CollectorDataManager album;
