@@ -172,6 +172,17 @@ TEST_F(AnalyticsTest, OneRevenueThresholdPassesWithEachImpressionOfADay) {
     EXPECT_EQ(prefs::get_string("Total_Ads_Revenue"), "0.004");
 }
 
+TEST_F(AnalyticsTest, ADayOfRevenueSavedByAClockSinceSetBackEndsTonight) {
+    prefs::set_string("Taichi_Json_Data", "{corrupt");
+    prefs::set_string("lastRevDate", "2033-11-12");
+    start();
+    for (int impression = 0; impression < 7; ++impression) Taichi::Instance().ImpressionSuccessEvent(1, "adi");
+    away(86400);
+    Taichi::Instance().ImpressionSuccessEvent(1, "adi");
+    EXPECT_EQ(names("social").size(), 6u);
+    EXPECT_EQ(prefs::get_string("lastRevDate"), "2023-11-15");
+}
+
 TEST_F(AnalyticsTest, OnlySoundThresholdsAreTakenFromTheServer) {
     const std::string good = R"({"US": [5.0, 4.0, 3.0, 2.0, 1.0]})";
     start();
