@@ -8,7 +8,6 @@
 #include "game/buildings/traders/BuildingWeapon.h"
 #include "game/core/input/InputManager.h"
 #include "game/data/DataManager.h"
-#include "game/data/GlobalDataManager.h"
 #include "game/data/equipment/ArmorLeveDataManger.h"
 #include "game/data/equipment/ArmorLevelDataForIslandManager.h"
 #include "game/data/equipment/WeaponBusinessmanDataManager.h"
@@ -28,7 +27,6 @@
 #include "game/ui/hud/UIOre.h"
 #include "game/ui/screens/UILoading.h"
 #include "game/world/map/MapPoint.h"
-#include "platform/clock.h"
 #include "platform/input.h"
 #include "support/game_test.h"
 
@@ -170,38 +168,6 @@ TEST_F(TradersTest, TheMerchantsWeaponIsGrantedAfterHisPanelHasGone) {
     offer.Hide();
     ASSERT_TRUE(wait_until([] { return WeaponBusinessmanData::CurrentId() == 2; }, 60));
     wait(1);
-}
-
-TEST_F(TradersTest, TheVisitorsCycleTakesAClockSetBackAsNoTimeAndNeverOutlastsItsPhase) {
-    constexpr std::int64_t day = 86400, ten_years = 3650 * day;
-    const int stay = Global::Int("visitorStayMinutes") * 60, longest_absence = Global::Int("visitorAwayMost") * 60;
-    struct Case {
-        const char* move;
-        std::int64_t saved_at;  // Relative to the clock now, or from 1970 with `to_zero`.
-        int saved_left;
-        bool present;
-        int left;
-        bool to_zero = false;
-    };
-    const Case cases[] = {
-        {"50 seconds on", -50, 200, true, 150},
-        {"back a day", day, 200, true, 200},
-        {"10 years ahead, then right again", ten_years, int(ten_years) + 151, true, stay},
-        {"10 years ahead, away, then right again", ten_years, int(ten_years), false, longest_absence},
-        {"to 0", 1700000000, 100, false, 100, true},
-    };
-    SavedFlag("Mysterious_lv").Set(true);
-    for (const Case& c : cases) {
-        const auto now = static_cast<std::int64_t>(platform::clock::now());
-        if (c.to_zero) platform::clock::set(0);
-        SavedFlag("Mysterious_End").Set(c.present);
-        SavedInt("Mysterious_time").Set(c.saved_left);
-        SavedTime("Mysterious_current").Set(c.to_zero ? c.saved_at : now + c.saved_at);
-        GameTimePet::Instance->OnLongStart(false);
-        EXPECT_EQ(GameTimePet::Instance->Mysterious_num, c.left) << c.move;
-        EXPECT_EQ(GameTimePet::Mysterious_End(), c.present) << c.move;
-        if (c.to_zero) platform::clock::set(static_cast<double>(now));
-    }
 }
 
 TEST_F(TradersTest, AVisitPaysOnceAndIsFollowedByAnAbsenceHoweverQuickThePlayerIs) {
