@@ -12,6 +12,7 @@ namespace {
 
 std::optional<double> set_time;
 std::int64_t steps_since_set = 0;  // Counted, not summed, so that 60 steps are exactly one second.
+std::int64_t steps_ticked = 0;     // The steady clock of a set clock: no setting moves it.
 
 }  // namespace
 
@@ -53,6 +54,11 @@ Date local_date() {
     return to_date(local_now());
 }
 
+double steady_now() {
+    if (set_time) return static_cast<double>(steps_ticked) / steps_per_second;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void set(double unix_seconds) {
     set_time = unix_seconds;
     steps_since_set = 0;
@@ -60,10 +66,12 @@ void set(double unix_seconds) {
 
 void tick() {
     ++steps_since_set;
+    ++steps_ticked;
 }
 
 void reset() {
     set_time.reset();
+    steps_ticked = 0;
 }
 
 }  // namespace platform::clock

@@ -1,4 +1,5 @@
-/// The wall clock: the machine's own, until a test or the driver sets it.
+/// The wall clock: the machine's own, until a test or the driver sets it. Beside it, a steady clock for how long the
+/// app ran.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +30,14 @@ std::int64_t to_seconds(const Date& date);
 
 Date local_date();
 
+/// Seconds from an arbitrary start on a clock that no change of the wall clock moves: for measuring how long the app
+/// ran. Once the wall clock is set, it counts the steps instead, and setting the wall clock again leaves it where it
+/// is.
+double steady_now();
+
 /// Leaves the machine's clock: from here on time passes only through `tick`.
 void set(double unix_seconds);
-/// Moves a set clock on by one step.
+/// Moves a set clock, and the steady clock with it, on by one step.
 void tick();
 /// Goes back to the machine's clock.
 void reset();

@@ -46,6 +46,18 @@ TEST(Clock, TheLocalDayTurnsAtLocalMidnight) {
     device::facts() = {};
 }
 
+TEST(Clock, TheSteadyClockCountsStepsWhateverTheWallClockIsSetTo) {
+    clock::set(1700000000);
+    const double began = clock::steady_now();
+    for (const double wall : {1700000000.0 - 86400, 2015000000.0, 0.0}) {
+        for (int i = 0; i < clock::steps_per_second; ++i) clock::tick();
+        clock::set(wall);
+        EXPECT_EQ(clock::now(), wall);
+    }
+    EXPECT_EQ(clock::steady_now() - began, 3);
+    clock::reset();
+}
+
 TEST(Device, TheLocaleGivesLanguageAndCountry) {
     const std::array<const char*, 3> cases[] = {{"de_AT.UTF-8", "German", "AT"},
                                                 {"zh_CN.UTF-8", "ChineseSimplified", "CN"},

@@ -83,5 +83,12 @@ TEST_F(Drill, ADoneFieldWithoutAStoredStartCountsFromNow) {
     EXPECT_EQ(platform::prefs::get_int("7BuildingBlock1"), 1);
 }
 
+TEST_F(Drill, AStartThatAClockSetBackLeftAheadCountsFromNow) {
+    platform::prefs::set_int("stoneBreakOver1", 1);
+    platform::prefs::set_string("stoneBreakOvertime1", std::to_string(1700000000 + 3650 * 86400));
+    boot();
+    EXPECT_TRUE(wait_until([] { return platform::prefs::get_int("stoneBreakOver1") == 0; }, 200));
+}
+
 }  // namespace
 }  // namespace game

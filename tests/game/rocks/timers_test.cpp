@@ -36,11 +36,14 @@ TEST_F(Quarry, AResetCountdownNeverFires) {
     EXPECT_TRUE(SubmarineDataManager::Instance().补充能源完成);
 }
 
+// A clock set back counts as no time, and no saved time left outlasts its phase, as one that ran ahead may save.
 TEST_F(Quarry, TheVisitorsCycleIsTakenUpWhereTheSaveLeftIt) {
     const int stay = Global::Int(11) * 60, least_away = Global::Int(12) * 60, most_away = Global::Int(13) * 60;
+    constexpr std::int64_t back_a_day = -86400, ten_years = 3650 * 86400, to_zero = -1700000000;
     const struct {
         bool was_here;
-        int left, closed_for;
+        int left;
+        std::int64_t closed_for;
         bool is_here;
         int least, most;
     } cases[] = {
@@ -48,6 +51,10 @@ TEST_F(Quarry, TheVisitorsCycleIsTakenUpWhereTheSaveLeftIt) {
         {true, 100, 7200, false, least_away, most_away - 60},
         {false, 50, 20, false, 30, 30},
         {false, 50, 60, true, stay, stay},
+        {true, 200, back_a_day, true, 200, 200},
+        {true, ten_years + 151, -ten_years, true, stay, stay},
+        {false, ten_years, -ten_years, false, most_away, most_away},
+        {false, 100, to_zero, false, 100, 100},
     };
     SavedInt("Mysterious_time").Set(77);
     timers->destroy_now();

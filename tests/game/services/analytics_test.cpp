@@ -57,6 +57,28 @@ TEST_F(AnalyticsTest, QuittingFromTheBackgroundAddsNoPlayTime) {
     EXPECT_LT(std::stod(prefs::get_string("total_game_time")), 2);
 }
 
+TEST_F(AnalyticsTest, PlayTimesCountOnlyTheTimeInFrontWhereverTheWallClockIsSet) {
+    prefs::set_string("total_game_time", "-85775");  // As a clock set back left it in older saves.
+    start();
+    away(1);
+    const auto total = [] { return std::stod(prefs::get_string("total_game_time")); };
+    const double before = total(), session_before = prefs::get_float("session_duration");
+    EXPECT_NEAR(before, 1.5, 1.5);
+    const double right = clock::now();
+    const double moves[][2] = {{right - 86400, right - 86400}, {right + 3650 * 86400.0, right}, {0, 0}};
+    for (const auto& [first, then] : moves) {
+        wait(2);
+        clock::set(first);
+        wait(1);
+        clock::set(then);
+        wait(1);
+        away(60);
+        EXPECT_NEAR(std::get<double>(last("event", "vexel_end").front().second), 4, 0.1) << first;
+    }
+    EXPECT_NEAR(total() - before, 12, 0.3);
+    EXPECT_NEAR(prefs::get_float("session_duration") - session_before, 12, 0.3);
+}
+
 TEST_F(AnalyticsTest, TheAlbumReportsItsFoundPiecesByCategory) {
     start();
     CollectorDataManager album;
@@ -148,6 +170,17 @@ TEST_F(AnalyticsTest, OneRevenueThresholdPassesWithEachImpressionOfADay) {
         Taichi::Instance().ImpressionSuccessRevenue001Event(revenue);
     EXPECT_EQ(count("cloud", "Total_Ads_Revenue_001"), 1);
     EXPECT_EQ(prefs::get_string("Total_Ads_Revenue"), "0.004");
+}
+
+TEST_F(AnalyticsTest, ADayOfRevenueSavedByAClockSinceSetBackEndsTonight) {
+    prefs::set_string("Taichi_Json_Data", "{corrupt");
+    prefs::set_string("lastRevDate", "2033-11-12");
+    start();
+    for (int impression = 0; impression < 7; ++impression) Taichi::Instance().ImpressionSuccessEvent(1, "adi");
+    away(86400);
+    Taichi::Instance().ImpressionSuccessEvent(1, "adi");
+    EXPECT_EQ(names("social").size(), 6u);
+    EXPECT_EQ(prefs::get_string("lastRevDate"), "2023-11-15");
 }
 
 TEST_F(AnalyticsTest, OnlySoundThresholdsAreTakenFromTheServer) {

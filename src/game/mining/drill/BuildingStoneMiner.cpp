@@ -86,10 +86,15 @@ void BuildingStoneMiner::StampCountdown() const {
     开始倒计时时间().Set(std::to_string(TimeTool::ClientUTCNowSeconds()));
 }
 
+// A start still to come was left by a clock that has since been set back: the wait begins anew rather than for years.
 bool BuildingStoneMiner::IsCountdownOver() const {
     const std::optional<Amount> start = try_parse_amount(开始倒计时时间().Get());
-    if (!start) StampCountdown();
-    return start && Amount(TimeTool::ClientUTCNowSeconds()) - *start > timeOffset;
+    const Amount now(TimeTool::ClientUTCNowSeconds());
+    if (!start || *start > now) {
+        StampCountdown();
+        return false;
+    }
+    return now - *start > timeOffset;
 }
 
 void BuildingStoneMiner::OnPlayerLeft() {

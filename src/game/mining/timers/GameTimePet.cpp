@@ -1,5 +1,7 @@
 #include "game/mining/timers/GameTimePet.h"
 
+#include <algorithm>
+
 #include "engine/scene/delayed_call.h"
 #include "engine/scene/frame.h"
 #include "game/buildings/shop/BuildingShop.h"
@@ -39,6 +41,11 @@ constexpr float prop_spread = 4.2f;
 const SavedFlag visitor_is_here("Mysterious_End");
 const SavedInt Mysterious_time("Mysterious_time");         // The seconds that were left at the last save.
 const SavedTime Mysterious_current("Mysterious_current");  // When that was.
+
+/// The longest that a stay, or an absence, lasts.
+int PhaseSeconds(bool present) {
+    return Global::Int(present ? stay_id : most_absence_id) * TimeTool::MINUTE;
+}
 
 const PropsToDropData& RockRefresh() {
     return PropsToDropDataManager::Instance().OnShowattribute(PropKind::rock_refresh);
@@ -104,10 +111,11 @@ void GameTimePet::SaveCycle() const {
     Mysterious_current.Set(TimeTool::ClientUTCNowSeconds());
 }
 
-// However long the game was closed, the visitor has come or gone only once.
+// However long the game was closed, the visitor has come or gone only once. A clock set back since the save counts as
+// no time passed, and the time left never exceeds the phase that it counts down, whatever a clock that ran ahead saved.
 void GameTimePet::RestoreCycle() {
-    const Amount elapsed = Amount(TimeTool::ClientUTCNowSeconds()) - Mysterious_current.Get();
-    const Amount left = Mysterious_time.Get() - elapsed;
+    const Amount elapsed = std::max<Amount>(Amount(TimeTool::ClientUTCNowSeconds()) - Mysterious_current.Get(), 0);
+    const Amount left = std::min<Amount>(Mysterious_time.Get(), PhaseSeconds(Mysterious_End())) - elapsed;
     if (left >= 0) {
         Mysterious_num = left.to_int();
         if (Mysterious_End()) UIPetMysterious::I().OnStart(false);

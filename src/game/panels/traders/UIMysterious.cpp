@@ -1,5 +1,7 @@
 #include "game/panels/traders/UIMysterious.h"
 
+#include <algorithm>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
@@ -105,8 +107,10 @@ void UIMysterious::Deliver() {
     Mysterious_TotalOre();
     if (GameTimePet::Instance) GameTimePet::Instance->OnStopMysterious();
     Save().SetMysterious_stop(false);
-    AnalyticDataHelper::SetMysteriouscomplete(TaskId(),
-                                              TimeTool::ClientUTCNowSeconds() - Save().Mysterious_currenttime());
+    // A clock set back since he came makes it no time, not a negative one.
+    const std::int64_t took =
+        std::max<std::int64_t>(TimeTool::ClientUTCNowSeconds() - Save().Mysterious_currenttime(), 0);
+    AnalyticDataHelper::SetMysteriouscomplete(TaskId(), took);
 }
 
 void UIMysterious::Mysterious_TotalOre() {

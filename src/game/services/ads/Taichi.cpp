@@ -85,11 +85,17 @@ EventProperties Taichi::InDollars(double revenue) {
 }
 
 void Taichi::ResetDayValue() {
+    const DateTime now = DateTime::Now();
     const auto last_day = DateText::Parse(lastRevDate.Get());
-    if (last_day && !Util::IsNewerDay(DateTime::Now(), *last_day)) return;
+    if (last_day && !Util::IsNewerDay(now, *last_day)) {
+        // A day still to come was saved by a clock since set back: the day's count goes on as today's, and ends tonight
+        // rather than on that day.
+        if (Util::IsNewerDay(*last_day, now)) lastRevDate.Set(DateText::Day(now));
+        return;
+    }
     totalRevenue.Set(0);
     UpRevenueIndex.Set(lowest_threshold);
-    lastRevDate.Set(DateText::Day(DateTime::Now()));
+    lastRevDate.Set(DateText::Day(now));
 }
 
 void Taichi::ImpressionSuccessEvent(double revenue, const std::string& ad_type) {

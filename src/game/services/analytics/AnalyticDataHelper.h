@@ -226,7 +226,7 @@ private:
 
     static inline bool IsEnterGameSuccess = false;
     static inline bool IsGameStart = false;
-    static inline double TimeGameStart = 0;  ///< When the play time that is not yet counted began, in Unix seconds.
+    static inline double TimeGameStart = 0;  ///< When the play time that is not yet counted began, by the steady clock.
     static inline int pauseTimes = 0;
 };
 

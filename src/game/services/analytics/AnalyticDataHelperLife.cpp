@@ -1,4 +1,5 @@
 /// The reporter's own life: its switch, the start-up reports, the user's profile and the play time.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -66,7 +67,7 @@ void AnalyticDataHelper::on_create() {
 void AnalyticDataHelper::on_start() {
     log::info("AnalyticDataHelper Start");
     if (!OpenTrack) return;
-    TimeGameStart = platform::clock::now();
+    TimeGameStart = platform::clock::steady_now();
     IsGameStart = true;
     event_analytics::set_app_id(settings::get_string("event_analytics_app_id"));
     log::info("Device id {}, distinct id {}", event_analytics::device_id(), event_analytics::distinct_id());
@@ -87,14 +88,14 @@ void AnalyticDataHelper::on_pause(bool paused) {
         RecordGameTime();
         ++pauseTimes;
     } else {
-        TimeGameStart = platform::clock::now();
+        TimeGameStart = platform::clock::steady_now();
         TrackAppOpen();
     }
 }
 
 void AnalyticDataHelper::on_quit() {
     // A window may be closed hours after it was left, and those are no play time.
-    if (is_paused()) TimeGameStart = platform::clock::now();
+    if (is_paused()) TimeGameStart = platform::clock::steady_now();
     RecordGameTime();
 }
 
@@ -167,14 +168,16 @@ void AnalyticDataHelper::ReportPlayTimes() {
 
 void AnalyticDataHelper::RecordGameTime() {
     if (!OpenTrack || !IsGameStart) return;
-    const double now = platform::clock::now();
+    // By the steady clock: a wall clock set back or forward while playing changes no play time.
+    const double now = platform::clock::steady_now();
     const double played = now - std::exchange(TimeGameStart, now);
     SetAddTotalGameTime(played);
     ThisOpenGameTime(played);
 }
 
 void AnalyticDataHelper::SetAddTotalGameTime(double seconds) {
-    const double total = total_seconds.Get() + seconds;
+    // A total that a clock set back drove below 0 before play times were steady starts again from 0.
+    const double total = std::max(total_seconds.Get(), 0.0) + seconds;
     total_seconds.Set(total);
     SetUserProperty(UserProperty::total_game_time, total);
 }

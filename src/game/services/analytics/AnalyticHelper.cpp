@@ -55,7 +55,8 @@ void AnalyticHelper::describe(Fields& fields) {
 void AnalyticHelper::on_create() {
     if (instance) return object().destroy();
     instance = this;
-    startActiveTime = lastActiveTime = platform::clock::now();
+    startActiveTime = platform::clock::steady_now();
+    lastActiveTime = platform::clock::now();
     Initialize();
 }
 
@@ -72,15 +73,17 @@ void AnalyticHelper::Initialize() {
 }
 
 void AnalyticHelper::on_pause(bool paused) {
+    // The time in front counts by the steady clock, so that a wall clock set back cannot make it negative; the time
+    // away by the wall clock, as a suspended device may stop the steady one.
     const double now = platform::clock::now();
     if (paused) {
         lastActiveTime = now;
-        sessionDuration += static_cast<float>(now - startActiveTime);
+        sessionDuration += static_cast<float>(platform::clock::steady_now() - startActiveTime);
         SavedFloat("session_duration").Set(sessionDuration);
         SavedFloat("session_play").Set(playDuration);
     } else {
         if (sessionTimeMinutes < static_cast<float>((now - lastActiveTime) / TimeTool::MINUTE)) BeginSession();
-        startActiveTime = now;
+        startActiveTime = platform::clock::steady_now();
     }
 }
 

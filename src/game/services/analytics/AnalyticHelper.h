@@ -54,7 +54,8 @@ private:
 
     int sessionID = 0;  ///< Sessions begun in this run, after the first.
     float sessionDuration = 0, playDuration = 0;
-    double startActiveTime = 0, lastActiveTime = 0;  ///< When the app last came to the front, and last left it.
+    double startActiveTime = 0;  ///< When the app last came to the front, by the steady clock.
+    double lastActiveTime = 0;   ///< When it last left it, by the wall clock.
 };
 
 }  // namespace game
