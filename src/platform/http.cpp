@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace platform::http {
 namespace {
@@ -28,6 +29,18 @@ std::string lower_case(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return result;
+}
+
+/// The URL without the parts that may hold a secret, such as an access token: the user name and password, the query
+/// and the fragment.
+std::string shown_url(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    std::string shown(url);
+    if (const auto names = url.find("://"); names != url.npos) {
+        const auto host = names + 3, at = url.find('@', host);
+        if (at != url.npos && at < url.find('/', host)) shown.erase(host, at + 1 - host);
+    }
+    return shown;
 }
 
 /// The transfer library. With all that it depends on it takes megabytes and slows the launch, and most runs fetch
@@ -80,7 +93,7 @@ struct Request::Transfer {
     CURL* handle = nullptr;
     char fault[CURL_ERROR_SIZE] = "";
 
-    bool started = false, done = false;
+    bool started = false, done = false, too_large = false;
     int status = 0;
     std::string status_line, error, body;
     std::map<std::string, std::string> headers;  ///< By lower-case name.
@@ -138,7 +151,12 @@ struct Request::Transfer {
         curl_off_t announced = -1;
         curl().easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0) length = announced;
-        if (status < first_error_status && options.on_start) options.on_start(status, length);
+        if (status >= first_error_status) return;
+        if (!options.on_data && length) {
+            if (*length > options.max_body_bytes) return refuse();
+            body.reserve(*length);  // The body is empty, so it takes no more than that.
+        }
+        if (options.on_start) options.on_start(status, length);
     }
 
     void take_block(std::string_view block) {
@@ -148,10 +166,31 @@ struct Request::Transfer {
         if (options.on_data) {
             if (!options.on_data(block)) fail("The receiver refused the data");
         } else if (received > options.max_body_bytes) {
-            fail("The answer is too large");
+            refuse();
         } else {
-            body += block;
+            keep(block);
         }
+    }
+
+    /// Grows the body by doubling while its length is unknown, but never past the cap. A fresh string is given exactly
+    /// what it reserves, where a growing one would double again.
+    void keep(std::string_view block) {
+        const std::uint64_t needed = body.size() + block.size();
+        if (needed > body.capacity()) {
+            std::string grown;
+            grown.reserve(std::min(std::max(needed, std::uint64_t{body.capacity()} * 2), options.max_body_bytes));
+            grown += body;
+            body = std::move(grown);
+        }
+        body += block;
+    }
+
+    void refuse() {
+        too_large = true;
+        body = std::string();
+        log::warning("The answer from {} is larger than {} bytes, and is refused", shown_url(url),
+                     options.max_body_bytes);
+        fail(fmt::format("The answer is larger than {} bytes", options.max_body_bytes));
     }
 
     void finish(CURLcode result) {
@@ -262,6 +301,10 @@ const std::string& Request::body() const {
 
 std::uint64_t Request::received_bytes() const {
     return transfer_->received;
+}
+
+bool Request::too_large() const {
+    return transfer_->too_large;
 }
 
 float Request::progress() const {

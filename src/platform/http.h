@@ -10,6 +10,9 @@
 
 namespace platform::http {
 
+/// Enough for a JSON document or a list of files.
+inline constexpr std::uint64_t default_max_body_bytes = 4 << 20;
+
 struct Options {
     /// Asks for the bytes from this offset on. A server may ignore that, and then answers 200 instead of 206.
     std::optional<std::uint64_t> range_from;
@@ -21,8 +24,10 @@ struct Options {
     std::function<bool(std::string_view block)> on_data;
 
     int connect_seconds = 15;
-    int stall_seconds = 30;                    ///< A transfer that receives nothing for this long fails.
-    std::uint64_t max_body_bytes = 256 << 20;  ///< Bounds only a body that is kept in memory.
+    int stall_seconds = 30;  ///< A transfer that receives nothing for this long fails.
+    /// Bounds only a body that is kept in memory: a longer answer fails at once, and a warning names its URL and this.
+    /// Each request should set what fits the largest answer that it expects.
+    std::uint64_t max_body_bytes = default_max_body_bytes;
 };
 
 /// One request, sent by the next poll and aborted on destruction. Certificates and host names are always verified, and
@@ -45,10 +50,13 @@ public:
     /// A header of the answer, ignoring the case of its name.
     std::optional<std::string> header(std::string_view name) const;
 
+    /// Held to the length of the answer when that is known, and never to more than its `max_body_bytes`.
     const std::string& body() const;
     std::uint64_t received_bytes() const;
     /// From 0 to 1; stays 0 until the end when the length is unknown.
     float progress() const;
+    /// Whether it failed because the answer passed `max_body_bytes`. That has been logged as a warning.
+    bool too_large() const;
 
     /// Ends an unfinished request at once, with an error.
     void abort();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ protected:
                 return false;
             });
         });
+        // So many bytes, in blocks, with or without announcing their length.
+        server.Get("/bytes", [](auto& request, auto& answer) {
+            const std::size_t total = std::stoul(request.get_param_value("n"));
+            const auto provide = [total](std::size_t offset, httplib::DataSink& sink) {
+                static const std::string block(block_bytes, 'x');
+                if (offset == total) return sink.done(), true;
+                return sink.write(block.data(), std::min(block.size(), total - offset));
+            };
+            if (request.has_param("chunked")) {
+                answer.set_chunked_content_provider("text/plain", provide);
+            } else {
+                answer.set_content_provider(
+                    total, "text/plain",
+                    [provide](std::size_t offset, std::size_t, auto& sink) { return provide(offset, sink); });
+            }
+        });
         server.set_keep_alive_max_count(1);  // An idle connection would hold up its stop.
         serving.emplace(server);
     }
@@ -72,6 +89,8 @@ protected:
     }
 
     std::string url(const std::string& path) const { return serving->url(path); }
+
+    static constexpr std::size_t block_bytes = 16 << 10;
 
     std::atomic<bool> hang_up = false;
     httplib::Server server;
@@ -135,6 +154,41 @@ TEST_F(Http, AReceiverMayRefuseThrowOrDestroyItsRequest) {
     EXPECT_FALSE(refusing.succeeded());
     EXPECT_EQ(throwing.error(), "disk full");
     EXPECT_FALSE(bounded.succeeded());
+}
+
+TEST_F(Http, AnAnswerPastItsCapIsRefusedWithOneWarningAndKeepsNoMore) {
+    constexpr std::uint64_t cap = 1'000'000;
+    for (const std::string query : {"n=2000000&chunked", "n=2000000", "n=3000000000"}) {
+        std::vector<std::string> warnings;
+        const log::Subscription listening([&](const log::Entry& entry) {
+            if (entry.level != log::Level::info) warnings.push_back(entry.text);
+        });
+        const http::Request request(url("/bytes?token=secret&" + query), {.max_body_bytes = cap});
+        std::size_t most_kept = 0;
+        poll_until([&] {
+            most_kept = std::max(most_kept, request.body().capacity());
+            return request.done();
+        });
+        EXPECT_TRUE(request.too_large()) << query;
+        EXPECT_EQ(request.error(), "The answer is larger than 1000000 bytes");
+        EXPECT_LE(most_kept, cap) << query;
+        EXPECT_THAT(warnings, testing::ElementsAre("The answer from " + url("/bytes") +
+                                                   " is larger than 1000000 bytes, and is refused"))
+            << query;
+    }
+}
+
+TEST_F(Http, AnAnswerOfKnownLengthTakesJustThatMemory) {
+    constexpr std::uint64_t cap = 1'000'000;
+    const http::Request announced(url("/bytes?n=1000000"), {.max_body_bytes = cap}),
+        chunked(url("/bytes?n=1000000&chunked"), {.max_body_bytes = cap}),
+        refused_at_once(url("/bytes?n=3000000000"), {.max_body_bytes = cap});
+    poll_until([&] { return announced.done() && chunked.done() && refused_at_once.done(); });
+    EXPECT_EQ(announced.body().size(), cap);
+    EXPECT_EQ(announced.body().capacity(), cap);
+    EXPECT_EQ(chunked.body().size(), cap);
+    EXPECT_LE(chunked.body().capacity(), cap);
+    EXPECT_EQ(refused_at_once.received_bytes(), 0u);
 }
 
 TEST_F(Http, ReadsLocalFilesInOnePollButNotThroughARedirect) {

@@ -17,6 +17,7 @@ using Done = std::function<void(const FetchInfo&)>;
 
 constexpr int too_many_requests = 429;
 constexpr int throttle_seconds = 3600;
+constexpr std::uint64_t most_config_bytes = 2 << 20;  ///< A JSON object of tuning values.
 
 Json fetched = Json::object(), active = Json::object();
 const detail::OnReset forget([] { fetched = active = Json::object(); });
@@ -48,7 +49,7 @@ std::optional<Number> parse(const std::string& key) {
 void fetch(Done done) {
     const std::string url = settings::get_string("remote_config_url");
     if (url.empty()) return detail::later([done] { done({Status::failure, Failure::other}); });
-    await(std::make_shared<http::Request>(url), std::move(done));
+    await(std::make_shared<http::Request>(url, http::Options{.max_body_bytes = most_config_bytes}), std::move(done));
 }
 
 void activate() {

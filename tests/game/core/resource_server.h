@@ -21,7 +21,9 @@ public:
         empty_body,
         ignores_range,
         never_answers,
-        stalls_midway
+        stalls_midway,
+        too_long,  ///< More than the list says, without announcing its length.
+        huge       ///< 16 MiB, without announcing its length.
     };
     using Files = std::map<std::string, std::string>;
 
@@ -85,11 +87,21 @@ private:
         if (fault == Fault::wrong_bytes) body.back() ^= 1;
         if (fault == Fault::empty_body) body.clear();
         if (fault == Fault::never_answers) hang();
+        if (fault == Fault::too_long) body += std::string(1 << 20, '!');
+        if (fault == Fault::huge) body.assign(16 << 20, 'x');
+        if (fault == Fault::too_long || fault == Fault::huge) return stream(body, response);
         if (fault != Fault::cut_body && fault != Fault::stalls_midway) return response.set_content(body, "text/plain");
         response.set_content_provider(body.size(), "text/plain", [=, this](std::size_t, std::size_t, auto& sink) {
             sink.write(body.data(), body.size() / 2);
             if (fault == Fault::stalls_midway) hang();
             return false;
+        });
+    }
+
+    static void stream(std::string body, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [body](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == body.size()) return sink.done(), true;
+            return sink.write(body.data() + offset, std::min<std::size_t>(64 << 10, body.size() - offset));
         });
     }
 

@@ -6,6 +6,8 @@
 #include "game/core/resources/ResourceManager.h"
 #include "game/core/resources/TextAssetManager.h"
 #include "game/core/resources/UpdateHelper.h"
+#include "game/core/resources/download/DownloadTaskHandler.h"
+#include "platform/http.h"
 #include "resource_server.h"
 #include "support/game_test.h"
 
@@ -121,6 +123,7 @@ struct BadCase {
     enum { index, list, file } target;
     Fault fault;
     std::size_t attempts = 1;
+    const char* warning = nullptr;  ///< Of a fault that is logged as one warning and no error.
 };
 
 class BadServerTest : public UpdateTest, public testing::WithParamInterface<BadCase> {};
@@ -133,6 +136,10 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     server.misbehave(path, GetParam().fault);
     set_time_scale(stall_time_scale);
     update();
+    if (GetParam().warning) {
+        EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr(GetParam().warning)));
+        EXPECT_THAT(logged.take_errors(), IsEmpty());
+    }
     logged.take_errors();
     EXPECT_EQ(server.requests(path).size(), 1 + GetParam().attempts);
     EXPECT_EQ(files::read(cached(table)), first);
@@ -144,19 +151,41 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     EXPECT_FALSE(entry(table)->needupdate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BadServerTest,
-                         testing::Values(BadCase{"FileNotFound", BadCase::file, Fault::not_found},
-                                         BadCase{"FileCut", BadCase::file, Fault::cut_body},
-                                         BadCase{"FileWrongHash", BadCase::file, Fault::wrong_bytes},
-                                         BadCase{"FileEmpty", BadCase::file, Fault::empty_body},
-                                         BadCase{"FileNeverComes", BadCase::file, Fault::never_answers, 3},
-                                         BadCase{"FileStalls", BadCase::file, Fault::stalls_midway, 3},
-                                         BadCase{"ListNotFound", BadCase::list, Fault::not_found},
-                                         BadCase{"ListCut", BadCase::list, Fault::cut_body},
-                                         BadCase{"ListEmpty", BadCase::list, Fault::empty_body},
-                                         BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
-                                         BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadServerTest,
+    testing::Values(BadCase{"FileNotFound", BadCase::file, Fault::not_found},
+                    BadCase{"FileCut", BadCase::file, Fault::cut_body},
+                    BadCase{"FileWrongHash", BadCase::file, Fault::wrong_bytes},
+                    BadCase{"FileEmpty", BadCase::file, Fault::empty_body},
+                    BadCase{"FileNeverComes", BadCase::file, Fault::never_answers, 3},
+                    BadCase{"FileStalls", BadCase::file, Fault::stalls_midway, 3},
+                    BadCase{"FileTooLong", BadCase::file, Fault::too_long, 1,
+                            "passes 1200 bytes, the size in its version list, and is refused"},
+                    BadCase{"ListNotFound", BadCase::list, Fault::not_found},
+                    BadCase{"ListCut", BadCase::list, Fault::cut_body},
+                    BadCase{"ListEmpty", BadCase::list, Fault::empty_body},
+                    BadCase{"ListHuge", BadCase::list, Fault::huge, 1, "larger than 4194304 bytes"},
+                    BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
+                    BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3},
+                    BadCase{"IndexHuge", BadCase::index, Fault::huge, 1, "larger than 4194304 bytes"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(UpdateTest, ADownloadCountsWhatIsAlreadyOnDiskAgainstItsListedSize) {
+    files::write(cached(table + ".temp"), std::string(600, 'a'));
+    for (const auto& [status, announced, block] :
+         {std::tuple(206, 601, 0), std::tuple(206, 0, 601), std::tuple(200, 1201, 0), std::tuple(200, 0, 1201)}) {
+        DownloadTaskHandler handler(cached(table), 1200);
+        const auto options = handler.RequestOptions();
+        const auto length = announced ? std::optional<std::uint64_t>(announced) : std::nullopt;
+        EXPECT_THROW((options.on_start(status, length), options.on_data(std::string(block, 'b'))), std::length_error)
+            << status << " " << announced << " " << block;
+        EXPECT_TRUE(handler.TooLarge());
+    }
+    DownloadTaskHandler handler(cached(table), 1200);
+    const auto options = handler.RequestOptions();
+    options.on_start(206, 600);
+    EXPECT_TRUE(options.on_data(std::string(600, 'b')));
+}
 
 TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {
     const std::string absolute = data_folder() / "absolute.txt";

@@ -188,14 +188,18 @@ TEST_F(AnalyticsTest, OnlySoundThresholdsAreTakenFromTheServer) {
     start();
     settings::set("revenue_thresholds_url", http::file_url(data_folder()));
     settings::set("revenue_thresholds_token", std::string("secret-token"));
-    for (const std::string served :
-         {good.c_str(), R"({"US": [1, 0.5, 0.3, 0.2, 0.1]})", R"({"US": [0.5]})", "{}", "[]"}) {
+    const std::string padded = R"({"US": [9.0, 8.0, 7.0, 6.0, 5.0]})" + std::string(1 << 20, ' ');
+    for (const std::string& served : {good, std::string(R"({"US": [1, 0.5, 0.3, 0.2, 0.1]})"),
+                                      std::string(R"({"US": [0.5]})"), std::string("{}"), std::string("[]"), padded}) {
         files::write(data_folder() / "o/Public/Taichi.json.txt", served);
         Taichi::Instance().InitTaichi();
         wait(0.5f);
-        EXPECT_EQ(prefs::get_string("Taichi_Json_Data"), good) << served;
+        EXPECT_EQ(prefs::get_string("Taichi_Json_Data"), good) << served.size();
     }
-    for (const auto& lines : {logged.take_infos(), logged.take_warnings()})
+    const auto warnings = logged.take_warnings();
+    EXPECT_EQ(std::ranges::count_if(warnings, [](const auto& line) { return line.find("larger than") != line.npos; }),
+              1);
+    for (const auto& lines : {logged.take_infos(), warnings})
         EXPECT_THAT(lines, testing::Each(Not(HasSubstr("secret-token"))));
 }
 

@@ -116,7 +116,9 @@ void RTApp::on_start() {
 }
 
 Routine RTApp::LoadHotFix() {
-    platform::http::Request fetch(platform::http::file_url(folder / script_name));
+    constexpr std::uint64_t most_script_bytes = 16 << 20;  // Many times a large script.
+    platform::http::Request fetch(platform::http::file_url(folder / script_name),
+                                  {.max_body_bytes = most_script_bytes});
     while (!fetch.done()) co_await next_frame();
     if (!fetch.succeeded()) log::write(log::Level::error, fetch.error());
 

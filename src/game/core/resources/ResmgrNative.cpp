@@ -192,21 +192,27 @@ void ResmgrNative::LoadBytesFromCache(const std::string& path, const std::string
 }
 
 void ResmgrNative::LoadFromFolder(const std::filesystem::path& folder, const std::string& path, const std::string& tag,
-                                  DownTask::OnLoad onLoad) {
-    Load({platform::http::file_url(files::inside(folder, path)), path, tag, std::move(onLoad)});
+                                  DownTask::OnLoad onLoad, std::uint64_t most_bytes) {
+    Load({.url = platform::http::file_url(files::inside(folder, path)),
+          .path = path,
+          .tag = tag,
+          .onload = std::move(onLoad),
+          .most_bytes = most_bytes});
 }
 
-void ResmgrNative::LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad) {
-    LoadFromFolder(localurl, path, tag, std::move(onLoad));
+void ResmgrNative::LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
+                                           std::uint64_t most_bytes) {
+    LoadFromFolder(localurl, path, tag, std::move(onLoad), most_bytes);
 }
 
 void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag,
-                                                DownTask::OnLoad onLoad) {
-    LoadFromFolder(cacheurl, path, tag, std::move(onLoad));
+                                                DownTask::OnLoad onLoad, std::uint64_t most_bytes) {
+    LoadFromFolder(cacheurl, path, tag, std::move(onLoad), most_bytes);
 }
 
 void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
-                                  ProgressCallback onProgress, bool download, DownTask::Verify verify) {
+                                  ProgressCallback onProgress, bool download, DownTask::Verify verify,
+                                  std::optional<std::uint64_t> size) {
     if (remoteurl.empty()) {
         if (onLoad) onLoad({.error = "no remote URL is set"}, tag);
         return;
@@ -216,7 +222,14 @@ void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& ta
     const std::string url =
         replace_all(remoteurl, "{0}", replace_all(platform::http::escape_path(published), "/", "%2F"));
     GameLog::Debug("(ResmgrNative)Request ulr {}", url);
-    Load({url, path, tag, std::move(onLoad), std::move(onProgress), download, std::move(verify)});
+    Load({.url = url,
+          .path = path,
+          .tag = tag,
+          .onload = std::move(onLoad),
+          .onProgress = std::move(onProgress),
+          .download = download,
+          .verify = std::move(verify),
+          .size = size});
 }
 
 }  // namespace game

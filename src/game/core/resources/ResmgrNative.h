@@ -56,12 +56,16 @@ public:
     void LoadBytesFromCache(const std::string& path, const std::string& tag, OnBytes onLoad);
     void SetCacheUrl(std::filesystem::path url) { cacheurl = std::move(url); }
 
-    // The three places where a list or a file can live.
-    void LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad);
-    void LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad);
-    /// Fails at once, without a request, while no remote URL is set.
+    // The three places where a list or a file can live. What is read into memory is bounded by `most_bytes`.
+    void LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
+                                 std::uint64_t most_bytes = most_list_bytes);
+    void LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
+                                      std::uint64_t most_bytes = most_list_bytes);
+    /// Fails at once, without a request, while no remote URL is set. A download stops when it passes `size`, or, when
+    /// that is unknown, the most that a file may have.
     void LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
-                        ProgressCallback onProgress = {}, bool download = false, DownTask::Verify verify = {});
+                        ProgressCallback onProgress = {}, bool download = false, DownTask::Verify verify = {},
+                        std::optional<std::uint64_t> size = {});
 
     std::filesystem::path localurl;  ///< The folder of the shipped copies.
     std::string remoteurl;           ///< A URL with "{0}" in place of the file's path.
@@ -77,7 +81,7 @@ private:
     std::shared_ptr<ResInfo> OnDevice(const std::string& group, const std::string& path) const;
     void Fetch(const std::string& group, const std::string& path, ProgressCallback onProgress, OnFound onFound);
     void LoadFromFolder(const std::filesystem::path& folder, const std::string& path, const std::string& tag,
-                        DownTask::OnLoad onLoad);
+                        DownTask::OnLoad onLoad, std::uint64_t most_bytes);
 };
 
 }  // namespace game

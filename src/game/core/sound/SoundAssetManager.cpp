@@ -115,7 +115,9 @@ Routine SoundAssetManager::LoadDIYAsync(std::string audioPath, std::function<voi
                                         std::function<void()> onFailed) {
     if (!AudioDIY || audioPath != currentDIYPath) {
         const bool is_url = audioPath.find("://") != std::string::npos;
-        platform::http::Request request(is_url ? audioPath : platform::http::file_url(audioPath));
+        constexpr std::uint64_t most_song_bytes = 64 << 20;  // Ten minutes of fine MPEG audio take 24 MiB.
+        platform::http::Request request(is_url ? audioPath : platform::http::file_url(audioPath),
+                                        {.max_body_bytes = most_song_bytes});
         while (!request.done()) co_await next_frame();
 
         const std::string name = std::filesystem::path(audioPath).stem();

@@ -22,6 +22,7 @@ constexpr int lowest_threshold = threshold_count - 1;
 constexpr double cent = 0.01f;  // In single precision it is a little less, so that exactly a cent is enough.
 constexpr float poll_seconds = 0.1f;
 constexpr char currency[] = "USD";
+constexpr std::uint64_t most_threshold_bytes = 1 << 20;  ///< Five numbers for each country, many times over.
 
 const SavedText cached_file("Taichi_Json_Data");
 const SavedDouble totalRevenue("totalRevenue", "totalRevenue");  // Of the day below.
@@ -51,7 +52,7 @@ void Taichi::InitTaichi() {
 Routine Taichi::StartUpdateRevenueJson() {
     const std::string url = RemoteFileUrl();
     if (url.empty()) co_return;
-    const platform::http::Request request(url);
+    const platform::http::Request request(url, {.max_body_bytes = most_threshold_bytes});
     while (!request.done()) co_await seconds(poll_seconds);
     if (request.succeeded()) Adopt(request.body());
 }

@@ -49,7 +49,8 @@ void AnalyticDataHelper::SetIsOpenState(int state) {
 Routine AnalyticDataHelper::FetchRemoteSetting() {
     const std::string url = settings::get_string("analytics_switch_url");
     if (url.empty()) co_return;
-    const platform::http::Request request(url);
+    constexpr std::uint64_t most_switch_bytes = 64 << 10;  // "0" or "1".
+    const platform::http::Request request(url, {.max_body_bytes = most_switch_bytes});
     co_await until([&] { return request.done(); });
     if (!request.succeeded()) co_return;
     log::info("Remote analytics switch: {}", request.body());

@@ -62,7 +62,9 @@ void DailyPush::on_focus(bool focused) {
 }
 
 Routine DailyPush::TaskGetPushConfig() {
-    const platform::http::Request request(platform::http::file_url(ConfigFile()));
+    constexpr std::uint64_t most_config_bytes = 1 << 20;  // A few lines of times and texts.
+    const platform::http::Request request(platform::http::file_url(ConfigFile()),
+                                          {.max_body_bytes = most_config_bytes});
     co_await until([&] { return request.done(); });
     if (request.succeeded()) pushConfig = PushConfig::Parse(request.body());
     if (!pushConfig)

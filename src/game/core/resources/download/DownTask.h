@@ -1,6 +1,7 @@
 /// One request of the resource manager, and its answer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +13,14 @@ namespace game {
 using ResError = std::optional<std::string>;
 using ProgressCallback = std::function<void(float fraction)>;
 
+/// The most bytes of a version index or list, many times what the largest one takes.
+inline constexpr std::uint64_t most_list_bytes = 4 << 20;
+
 struct Response {
     std::string url;
     ResError error;
-    std::string bytes;  ///< Empty after an error.
+    std::string bytes;    ///< Empty after an error.
+    bool warned = false;  ///< The error has been logged as a warning where it was found.
 
     /// The bytes without a leading byte-order mark.
     std::string_view Text() const {
@@ -33,8 +38,10 @@ struct DownTask {
     std::string tag;   ///< Handed back to `onload`.
     OnLoad onload;     ///< Called once, whether the request succeeded or not.
     ProgressCallback onProgress;
-    bool download = false;  ///< The body is written to `path`.
-    Verify verify;          ///< When set, a download that it refuses is thrown away.
+    bool download = false;                       ///< The body is written to `path`.
+    Verify verify;                               ///< When set, a download that it refuses is thrown away.
+    std::uint64_t most_bytes = most_list_bytes;  ///< Of an answer that is kept in memory.
+    std::optional<std::uint64_t> size;           ///< Of a download, when its version list gives it.
 };
 
 }  // namespace game

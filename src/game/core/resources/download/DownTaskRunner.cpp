@@ -24,10 +24,11 @@ void DownTaskRunner::WebRequest() {
     platform::http::Options options;
     if (task->download) {
         log::info("wwwww:{}", task->url);
-        handler = std::make_unique<DownloadTaskHandler>(file_);
+        handler = std::make_unique<DownloadTaskHandler>(file_, task->size.value_or(platform::files::most_file_bytes));
         options = handler->RequestOptions();
     }
     GameLog::Debug("下载：sendWebRequest:{}", task->url);
+    options.max_body_bytes = task->most_bytes;
     www = std::make_unique<platform::http::Request>(task->url, std::move(options));
     bytes_seen_ = 0;
 }
@@ -60,12 +61,22 @@ bool DownTaskRunner::Update(float deltaTime) {
     return false;
 }
 
+void DownTaskRunner::RefuseTooLarge(Response& response) {
+    // What was saved belongs to a file that is not the one listed.
+    handler->CleanTemp();
+    log::warning("The download from {} passes {} bytes, {}, and is refused", task->url, handler->MostBytes(),
+                 task->size ? "the size in its version list" : "the most that a file may have");
+    response.warned = true;
+}
+
 Response DownTaskRunner::Finish() {
     Response response{.url = task->url};
     if (!www->succeeded()) {
         response.error = www->error();
+        response.warned = www->too_large();
         // What was saved is no beginning of the file that the server has now.
         if (handler && www->status() == range_not_satisfiable) handler->CleanTemp();
+        if (handler && handler->TooLarge()) RefuseTooLarge(response);
     } else if (!handler) {
         response.bytes = www->body();
     } else {

@@ -37,6 +37,7 @@ private:
     void WebRequest();
     /// Ends the request. What a download has received stays on disk for the next attempt.
     void Abort();
+    void RefuseTooLarge(Response& response);
 
     std::filesystem::path file_;
     std::unique_ptr<DownloadTaskHandler> handler;  ///< Only for a download. Outlives `www`, which calls it.

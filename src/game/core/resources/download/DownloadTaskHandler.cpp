@@ -13,8 +13,8 @@ constexpr int whole_content = 200, partial_content = 206;
 
 }  // namespace
 
-DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path)
-    : mPath(std::move(path)), temp_path_(mPath.string() + ".temp") {
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes)
+    : mPath(std::move(path)), temp_path_(mPath.string() + ".temp"), most_bytes_(most_bytes) {
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
@@ -33,6 +33,7 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 
     GameLog::Debug("(ResmgrNative)Total File Size  {} {}", length.value_or(0), mLocalFileSize);
     TotalFileSize = length ? *length + mLocalFileSize : 0;
+    CheckSize(TotalFileSize);
     LastTime = game_time();
     LastDataSize = CurFileSize;
 
@@ -42,10 +43,17 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 }
 
 bool DownloadTaskHandler::Receive(std::string_view block) {
+    CheckSize(CurFileSize + block.size());
     if (!mFileStream.write(block.data(), std::ssize(block))) return false;
     CurFileSize += block.size();
     SampleSpeed();
     return true;
+}
+
+void DownloadTaskHandler::CheckSize(std::uint64_t bytes) {
+    if (bytes <= most_bytes_) return;
+    too_large_ = true;
+    throw std::length_error(fmt::format("the download passes {} bytes", most_bytes_));
 }
 
 void DownloadTaskHandler::SampleSpeed() {

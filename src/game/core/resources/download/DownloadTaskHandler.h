@@ -17,7 +17,8 @@ namespace game {
 
 class DownloadTaskHandler {
 public:
-    explicit DownloadTaskHandler(std::filesystem::path path);
+    /// A download stops with an error when it passes `most_bytes` in all, counting what is already on disk.
+    DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes);
 
     /// The options of a request that asks for the missing bytes and hands them to this receiver.
     platform::http::Options RequestOptions();
@@ -31,11 +32,15 @@ public:
     std::uint64_t FileSize() const { return TotalFileSize; }
     float DownloadProgress() const;
     float Speed() const;  ///< Kilobytes per second, to two decimals.
+    std::uint64_t MostBytes() const { return most_bytes_; }
+    /// Whether the answer was refused for passing `MostBytes()`.
+    bool TooLarge() const { return too_large_; }
 
 private:
     void Begin(int status, std::optional<std::uint64_t> length);
     bool Receive(std::string_view block);
     void SampleSpeed();
+    void CheckSize(std::uint64_t bytes);
     ResError FindFault(const platform::http::Request& request, std::string_view bytes,
                        const DownTask::Verify& verify) const;
 
@@ -47,6 +52,8 @@ private:
     double LastTime = 0;  ///< Of the last speed sample.
     std::uint64_t LastDataSize = 0;
     float DownloadSpeed = 0;  ///< Bytes per second.
+    std::uint64_t most_bytes_;
+    bool too_large_ = false;
 };
 
 }  // namespace game

@@ -85,7 +85,8 @@ void RequestQueue::Deliver(std::size_t index, bool given_up) {
 
     const float progress = runner->Progress();
     const Response response = runner->Finish();
-    if (response.error && !given_up) GameLog::Error("Download Error {},url{}", *response.error, request.url);
+    if (response.error && !given_up && !response.warned)
+        GameLog::Error("Download Error {},url{}", *response.error, request.url);
     if (request.onProgress) request.onProgress(progress);
     if (request.onload) request.onload(response, request.tag);
     GameLog::Debug("(GameLog)=> {} {} : {}", given_up ? "下载超过三次结束" : "下载完成", request.path, progress);

@@ -5,9 +5,13 @@
 #include "game/core/logging/GameLog.h"
 #include "game/core/resources/ResmgrNative.h"
 #include "game/core/resources/versions/VersionLists.h"
+#include "platform/files.h"
 
 namespace game {
 namespace {
+
+/// A bundle, a table or a sound on this device, read into memory.
+constexpr std::uint64_t most_resource_bytes = platform::files::most_file_bytes;
 
 /// The failure has been logged where it happened.
 ResError SaveLists(const std::string& group) {
@@ -63,8 +67,10 @@ void ResInfo::Download(OnDown onDown, ProgressCallback onProgress, bool UpdateVe
         const ResError error = response.error ? response.error : self->RecordDownload(response.bytes, UpdateVerInfo);
         if (onDown) onDown(*self, error);
     };
-    ResmgrNative::Instance().LoadFromRemote(Location(), "", finish, std::move(onProgress), true,
-                                            [self](std::string_view bytes) { return self->Matches(bytes); });
+    const auto listed = hash.empty() ? std::nullopt : std::optional(static_cast<std::uint64_t>(std::max(size, 0)));
+    ResmgrNative::Instance().LoadFromRemote(
+        Location(), "", finish, std::move(onProgress), true,
+        [self](std::string_view bytes) { return self->Matches(bytes); }, listed);
 }
 
 ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
@@ -116,9 +122,9 @@ void ResInfo::LogSource() const {
 void ResInfo::Read(std::string tag, DownTask::OnLoad onRead) {
     if (tag.empty()) tag = Location();
     if (state & ResState_UseLocal) {
-        ResmgrNative::Instance().LoadFromStreamingAssets(Location(), tag, std::move(onRead));
+        ResmgrNative::Instance().LoadFromStreamingAssets(Location(), tag, std::move(onRead), most_resource_bytes);
     } else if (state & ResState_UseDownloaded) {
-        ResmgrNative::Instance().LoadFromStreamingAssetsCache(Location(), tag, std::move(onRead));
+        ResmgrNative::Instance().LoadFromStreamingAssetsCache(Location(), tag, std::move(onRead), most_resource_bytes);
     } else {
         throw std::runtime_error("这个资源不能加载");
     }
