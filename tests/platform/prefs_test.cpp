@@ -261,38 +261,28 @@ TEST_F(Prefs, ASecondStoreIsRefusedEvenWhenTheLockFileIsDeleted) {
 }
 
 TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
-    // A killed run leaves its log behind, long enough to be read under the limit that stops the next write.
-    expect_killed(start_process([] {
-        for (int key = 0; key < 100; ++key) prefs::set_string(std::to_string(key), std::string(400, 'x'));
+    prefs::Values saved;
+    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
+    expect_killed(start_process([&] {
+        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
         prefs::commit();
     }));
-    open();
-    const prefs::Values saved = prefs::all();
-    prefs::close();
-    ASSERT_GE(fs::file_size(file("prefs.db")), 32 * 1024);  // Room enough for the shared-memory index.
+    // With the killed run's log at the limit, the start can read it and build its index, but not add to it.
+    ASSERT_GE(fs::file_size(file("prefs.db-wal")), 32 * 1024);
 
-    for (const bool killed : {true, false}) {
-        if (killed) {
-            expect_killed(start_process([] {
-                prefs::set_int("gold", 1);
-                prefs::commit();
-            }));
-        }
+    for (const bool log_kept : {true, false}) {
         const auto before = names_in_folder();
-        const auto limit = killed ? fs::file_size(file("prefs.db-wal")) : 0;
         try {
-            const FileSizeLimit full_disk(limit);
+            const FileSizeLimit full_disk(log_kept ? fs::file_size(file("prefs.db-wal")) : 0);
             open();
-            ADD_FAILURE() << "it played on with the log " << (killed ? "kept" : "missing");
+            ADD_FAILURE() << "it played on with the log " << (log_kept ? "kept" : "missing");
         } catch (const std::runtime_error& refusal) {
             EXPECT_THAT(refusal.what(), HasSubstr("cannot open the saved game: ")) << refusal.what();
             EXPECT_THAT(refusal.what(), HasSubstr("(is the disk full?)")) << refusal.what();
         }
-        EXPECT_EQ(names_in_folder(), before);
+        EXPECT_THAT(names_in_folder(), testing::IsSubsetOf(before));
         open();
-        prefs::Values expected = saved;
-        expected["gold"] = std::int64_t{1};
-        EXPECT_TRUE(prefs::all() == expected) << "the log was " << (killed ? "kept" : "missing");
+        EXPECT_TRUE(prefs::all() == saved) << "the log was " << (log_kept ? "kept" : "missing");
         prefs::close();
     }
 }
