@@ -50,11 +50,18 @@ App::App(const files::Path& data_folder, std::optional<Simulation> simulation) :
 }
 
 App::~App() {
+    quit();
+}
+
+bool App::quit() {
+    if (saved_) return *saved_;
+    saved_ = false;  // Even if a handler throws, it quits only once.
     engine::shut_down();
     services::reset();
-    prefs::close();
+    saved_ = prefs::close();
     input::reset();
     clock::reset();
+    return *saved_;
 }
 
 void App::boot() {

@@ -18,7 +18,7 @@ class App {
 public:
     /// Opens the settings and the preference store. Throws a message fit for the player when it cannot.
     explicit App(const platform::files::Path& data_folder, std::optional<Simulation> simulation = {});
-    /// Runs the quit handlers, destroys the scenes and then the singletons, and closes the store.
+    /// Quits, unless that has been done.
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -37,8 +37,13 @@ public:
     /// In a simulation: goes to the background and comes back this much later.
     void spend_away(double seconds);
 
+    /// Runs the quit handlers, destroys the scenes and then the singletons, and closes the store. Returns false when
+    /// the last changes could not be saved, which has then been logged as an error. Nothing runs after it.
+    bool quit();
+
 private:
     bool simulated_;
+    std::optional<bool> saved_;  ///< Set by quitting.
     bool booted_ = false;
     bool foreground_ = true;
     int steps_since_back_up_ = 0;

@@ -33,7 +33,8 @@ void play(App& app, platform::Window& window) {
     }
 }
 
-void run(const std::string& data_folder, const std::string& size) {
+/// Whether the game was saved as it ended.
+bool run(const std::string& data_folder, const std::string& size) {
     const auto window_size = size.empty() ? std::nullopt : std::optional(parse_screen_size(size));
     if (const auto content = platform::files::content_roots().front(); !std::filesystem::is_directory(content))
         throw std::runtime_error(fmt::format("the game's content is missing from {}", content.string()));
@@ -48,6 +49,7 @@ void run(const std::string& data_folder, const std::string& size) {
 
     app.boot();
     play(app, *window);
+    return app.quit();
 }
 
 }  // namespace
@@ -62,8 +64,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
-        app::run(data_folder, size);
-        return EXIT_SUCCESS;
+        return app::run(data_folder, size) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "skerry: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -15,6 +15,7 @@ struct Store {
     std::unique_ptr<File> file;
     Keys reported;         ///< Found unreadable. Some are read every frame, and one warning is enough.
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
+    std::string failure;   ///< Why the last commit failed.
     bool wiped = false;
 };
 
@@ -117,6 +118,7 @@ bool commit() {
     try {
         if (self.file) self.file->write(self.changed, self.values);
     } catch (const std::exception& failure) {
+        self.failure = failure.what();
         if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
         return false;
     }
@@ -134,11 +136,17 @@ void back_up() {
     }
 }
 
-void close() {
+bool close() {
     if (store().wiped) remove_all();
-    commit();
+    const bool saved = commit();
     back_up();
+    if (!saved) {
+        // The last word: the player must not take the game for saved.
+        log::error("The progress since the last save was not saved, because {} could not be written to: {}",
+                   store().file->folder().string(), store().failure);
+    }
     store() = {};
+    return saved;
 }
 
 }  // namespace platform::prefs

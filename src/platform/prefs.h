@@ -48,7 +48,8 @@ bool commit();
 /// Refreshes the last good copy, as opening and closing do.
 void back_up();
 
-/// Commits, releases the folder and forgets all values.
-void close();
+/// Commits, releases the folder and forgets all values. Returns false, after an error that says the progress was not
+/// saved, when the changes could not be written.
+bool close();
 
 }  // namespace platform::prefs

@@ -7,8 +7,11 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <system_error>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "platform/log.h"
 
@@ -16,6 +19,9 @@ namespace platform::prefs {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The database itself, and the files that SQLite keeps beside it.
+constexpr const char* file_endings[] = {"-wal", "-shm", "-journal", ""};
 
 /// The file's contents are wrong, as opposed to the disk being full or forbidden.
 struct Damaged : std::runtime_error {
@@ -83,28 +89,38 @@ std::int32_t checksum_of(const Values& values) {
 
 }  // namespace
 
-/// The system drops the lock with the process, however that ends.
+/// A lock on the folder itself, which no file that is deleted or replaced in it can undo. The system drops it with the
+/// process, however that ends.
 class File::Lock {
 public:
-    explicit Lock(const files::Path& folder)
-        : descriptor_(::open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
-        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-        const int reason = errno;
-        if (descriptor_ >= 0) ::close(descriptor_);
-        if (reason == EWOULDBLOCK) {
-            throw std::runtime_error("another copy of the game is already running on " + folder.string());
+    explicit Lock(const files::Path& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) fail("another copy of the game is already running on " + folder.string());
+            refuse(folder);
         }
-        throw std::system_error(reason, std::generic_category(), "cannot use the data folder " + folder.string());
+        // Without this the first save would fail, in the middle of play.
+        if (access(folder.c_str(), W_OK | X_OK) != 0) refuse(folder);
     }
     ~Lock() { ::close(descriptor_); }
 
 private:
+    [[noreturn]] void refuse(const files::Path& folder) {
+        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to write there", folder.string(),
+                         std::strerror(errno)));
+    }
+
+    [[noreturn]] void fail(const std::string& message) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        throw std::runtime_error(message);
+    }
+
     int descriptor_;
 };
 
 class File::Database {
 public:
-    explicit Database(const std::string& name) : name_(name) {
+    /// Messages name `label`: where the bytes came from, which may not be the file that holds them now.
+    explicit Database(const std::string& name, const std::string& label = {}) : label_(label.empty() ? name : label) {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(name.c_str(), &opened);
         connection_.reset(opened);
@@ -130,22 +146,19 @@ public:
         // Closing must leave a damaged file just as it was found.
         keep_log_on_close(true);
         if (first_text("PRAGMA integrity_check(1)") != "ok") {
-            throw Damaged(name_ + ": it fails its check");
+            throw Damaged(label_ + ": it fails its check");
         }
         if (first_text("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')") != "2") {
-            throw Damaged(name_ + ": it holds no saved values");
+            throw Damaged(label_ + ": it holds no saved values");
         }
         Values values;
         const Statement rows = prepare("SELECT key, value FROM prefs");
         while (step(rows)) values[text_column(rows.get(), 0)] = value_column(rows.get(), 1);
         const std::string checksum = first_text("PRAGMA user_version");
         if (checksum != "0" && checksum != std::to_string(checksum_of(values))) {
-            throw Damaged(name_ + ": its values do not match their checksum");
+            throw Damaged(label_ + ": its values do not match their checksum");
         }
-        if (sqlite3_db_readonly(connection_.get(), "main")) {
-            if (access(name_.c_str(), W_OK) != 0) throw std::runtime_error(name_ + " is read-only");
-            throw Damaged(name_ + ": its header forbids writing");
-        }
+        if (sqlite3_db_readonly(connection_.get(), "main")) throw Damaged(label_ + ": its header forbids writing");
         keep_log_on_close(false);
         return values;
     }
@@ -204,14 +217,15 @@ private:
 
     void check(int result) const {
         if (result == SQLITE_OK) return;
-        std::string message = fmt::format("{}: {}", name_, sqlite3_errmsg(connection_.get()));
+        std::string message = fmt::format("{}: {}", label_, sqlite3_errmsg(connection_.get()));
         // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
         if (result == SQLITE_IOERR) message += " (is the disk full?)";
+        if (result == SQLITE_READONLY) message += " (the data folder and every file in it must be writable)";
         throw std::runtime_error(message);
     }
 
-    std::string name_;
+    std::string label_;
     std::unique_ptr<sqlite3, Close> connection_;
 };
 
@@ -221,55 +235,114 @@ File::File(const files::Path& folder)
 File::~File() = default;
 
 Values File::load() {
+    try {
+        check_files();
+        repair_logs();
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
+    }
     Values values;
-    if (fs::exists(path_) && try_load(values)) return values;
-
+    std::vector<std::string> kept;  // The damaged files, by the names they were set aside as.
+    if (fs::exists(path_)) {
+        const auto damage = try_load(path_, values);
+        if (!damage) return values;
+        log::warning("The saved game is damaged: {}", *damage);
+    }
     // Also when the database is missing: a log left behind would be replayed onto the wrong file.
-    set_aside();
-    if (const auto copy = files::read(copy_path_)) {
-        log::warning("Going on from the last good copy of the saved game");
+    if (auto name = set_aside()) {
+        log::warning("{} was set aside as {}", path_.string(), *name);
+        kept.push_back(std::move(*name));
+    }
+    bool copy_damaged = false;
+    if (const auto copy = files::read(copy_path_, most_save_bytes)) {
         files::write(path_, *copy);
-        if (try_load(values)) return values;
-        set_aside();
+        const auto damage = try_load(copy_path_, values);
+        if (!damage) {
+            log::warning("Going on from the last good copy of the saved game");
+            return values;
+        }
+        log::warning("The last good copy of the saved game is damaged: {}", *damage);
+        copy_damaged = true;
+        kept.push_back(set_aside().value());
     }
     files::write(path_, Database::image_of({}));
-    if (!try_load(values)) throw std::runtime_error("cannot create " + path_.string());
+    if (try_load(path_, values)) throw std::runtime_error("cannot create " + path_.string());
+    if (!kept.empty()) {
+        log::warning("{}, so a new game begins. The damaged {} kept as {}",
+                     copy_damaged && kept.size() > 1 ? "Both the saved game and its last good copy are damaged"
+                                                     : "No saved game could be read",
+                     kept.size() > 1 ? "files were" : "file was", fmt::join(kept, " and "));
+    }
     return values;
 }
 
-bool File::try_load(Values& values) {
+void File::check_files() const {
+    for (const char* ending : file_endings) files::check_regular(path_.string() + ending, most_save_bytes);
+    files::check_regular(copy_path_, most_save_bytes);
+}
+
+void File::repair_logs() const {
+    // The lock shows that no copy of the game has them open. The shared-memory index is rebuilt from the log, and an
+    // empty log holds nothing, so either may go. Left read-only, say by a start that was refused, they would make every
+    // write fail.
+    for (const std::string ending : {"-shm", "-wal"}) {
+        const std::string log = path_.string() + ending;
+        if (access(log.c_str(), F_OK) != 0 || access(log.c_str(), W_OK) == 0) continue;
+        if (ending == "-wal" && fs::file_size(log) != 0) {
+            throw std::runtime_error(log + " is read-only and holds the latest progress: allow writing to it");
+        }
+        fs::remove(log);
+        log::info("{} was removed: it was left read-only", log);
+    }
+}
+
+std::optional<std::string> File::try_load(const files::Path& source, Values& values) {
     // SQLite would take an empty file for a new database and delete its log.
-    if (fs::is_empty(path_)) return false;
+    if (fs::is_empty(path_)) return source.string() + ": it is empty";
+    const std::string wal = path_.string() + "-wal", shm = path_.string() + "-shm";
+    const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
+    std::unique_ptr<Database> database;
     try {
-        auto database = std::make_unique<Database>(path_.string());
+        // Checked first: SQLite would open it for reading and leave read-only logs beside it.
+        if (access(path_.c_str(), W_OK) != 0) {
+            throw std::runtime_error(
+                fmt::format("{} is read-only: allow writing to it ({})", path_.string(), std::strerror(errno)));
+        }
+        database = std::make_unique<Database>(path_.string(), source.string());
         Values read = database->read_checked();
         database->use_write_ahead_log();
+        // Play on a store that cannot be written would lose every step, so one write must be seen to go through. It
+        // stores what is there already.
+        database->write({}, read);
         database_ = std::move(database);
         values = std::move(read);
-        return true;
+        return std::nullopt;
     } catch (const Damaged& damage) {
-        log::warning("The saved game is damaged: {}", damage.what());
-        return false;
+        return damage.what();
     } catch (const std::runtime_error& failure) {
+        // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
+        database.reset();
+        std::error_code ignored;
+        if (!had_wal) fs::remove(wal, ignored);
+        if (!had_shm) fs::remove(shm, ignored);
         throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
     }
 }
 
-void File::set_aside() const {
-    constexpr const char* endings[] = {"-wal", "-shm", "-journal", ""};
+std::optional<std::string> File::set_aside() const {
     const auto taken = [&](const std::string& name) {
-        return std::ranges::any_of(endings, [&](const char* ending) { return fs::exists(name + ending); });
+        return std::ranges::any_of(file_endings, [&](const char* ending) { return fs::exists(name + ending); });
     };
-    if (!taken(path_.string())) return;
+    if (!taken(path_.string())) return std::nullopt;
 
     std::string name;
     for (int number = 1; name.empty() || taken(name); ++number) {
         name = (path_.parent_path() / fmt::format("prefs.damaged-{}.db", number)).string();
     }
-    for (const char* ending : endings) {
+    for (const char* ending : file_endings) {
         if (fs::exists(path_.string() + ending)) fs::rename(path_.string() + ending, name + ending);
     }
-    log::warning("{} was set aside as {}", path_.string(), name);
+    return name;
 }
 
 void File::write(const Keys& keys, const Values& values) {
@@ -278,7 +351,7 @@ void File::write(const Keys& keys, const Values& values) {
 
 void File::write_copy(const Values& values) const {
     const std::string image = Database::image_of(values);
-    if (files::read(copy_path_) != image) files::write(copy_path_, image);
+    if (files::read(copy_path_, most_save_bytes) != image) files::write(copy_path_, image);
 }
 
 }  // namespace platform::prefs

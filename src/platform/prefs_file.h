@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,13 +13,17 @@ namespace platform::prefs {
 
 using Keys = std::set<std::string, std::less<>>;
 
+/// More than a save could ever hold; a larger file, or its log, is refused before it is read.
+inline constexpr std::uintmax_t most_save_bytes = std::uintmax_t{64} << 20;
+
 class File {
 public:
-    /// Locks the folder; throws when another process has it.
+    /// Locks the folder; throws when another process has it, or when the folder cannot be written.
     explicit File(const files::Path& folder);
     ~File();
 
-    /// Opens the database and returns what it holds, recovering from damage on the way.
+    /// Opens the database and returns what it holds, recovering from damage on the way. Throws unless a write to it
+    /// has been seen to go through.
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
@@ -28,12 +33,18 @@ public:
     /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it.
     void write_copy(const Values& values) const;
 
+    files::Path folder() const { return path_.parent_path(); }
+
 private:
     class Lock;
     class Database;
 
-    bool try_load(Values& values);
-    void set_aside() const;
+    void check_files() const;
+    void repair_logs() const;
+    /// Opens the database, whose bytes came from `source`. Returns what is wrong with them, or nothing once it is open.
+    std::optional<std::string> try_load(const files::Path& source, Values& values);
+    /// Renames the database and its logs to the next free damaged name and returns that, or nothing if there was none.
+    std::optional<std::string> set_aside() const;
 
     files::Path path_, copy_path_;
     std::unique_ptr<Lock> lock_;

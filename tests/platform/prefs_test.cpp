@@ -2,18 +2,39 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "platform/files.h"
+#include "platform/prefs_file.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using namespace platform;
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// As if the disk filled up once each file reaches that size.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        const rlimit limited{bytes, normal_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &normal_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit normal_{};
+};
 
 class Prefs : public testing::Test {
 protected:
@@ -24,6 +45,13 @@ protected:
 
     void open() { prefs::open(folder.path()); }
     files::Path file(const char* name) const { return folder.path() / name; }
+
+    std::vector<std::string> names_in_folder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
 
     /// Runs `life` in a process of its own that dies without any clean-up. Returns its id at once.
     pid_t start_process(const std::function<void()>& life) {
@@ -165,15 +193,98 @@ TEST_F(Prefs, NoSingleGarbledByteChangesAValueOrStopsTheStart) {
     EXPECT_THAT(logged.take_warnings(), testing::Contains(HasSubstr("do not match their checksum")));
 }
 
-TEST_F(Prefs, WithBothFilesDamagedItStartsAfreshAndKeepsThem) {
+TEST_F(Prefs, WithBothFilesDamagedItSaysSoStartsAfreshAndKeepsThem) {
     files::write(file("prefs.db"), "first");
     files::write(file("prefs.good.db"), "second");
     open();
+    const auto warnings = logged.take_warnings();
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(HasSubstr("Going on"))));
+    EXPECT_THAT(warnings, testing::Contains(fmt::format("Both the saved game and its last good copy are damaged, so a "
+                                                        "new game begins. The damaged files were kept as {} and {}",
+                                                        file("prefs.damaged-1.db").string(),
+                                                        file("prefs.damaged-2.db").string())));
     prefs::set_int("gold", 1);
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 1}}));
     EXPECT_EQ(files::read(file("prefs.damaged-1.db")), "first");
     EXPECT_EQ(files::read(file("prefs.damaged-2.db")), "second");
+}
+
+TEST_F(Prefs, AFileThatIsNoRegularOneOrFarTooLargeIsRefusedUntouched) {
+    open();
+    prefs::set_int("gold", 5);
+    prefs::close();
+    const auto make_fifo = [](const files::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    const auto link_to_zeros = [](const files::Path& path) { fs::create_symlink("/dev/zero", path); };
+    const auto make_huge = [](const files::Path& path) {
+        files::write(path, "");
+        fs::resize_file(path, prefs::most_save_bytes + 1);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const files::Path&)> spoil;
+        const char* why;
+    } cases[] = {
+        {"prefs.db", make_fifo, "is not a regular file but a FIFO"},
+        {"prefs.db", link_to_zeros, "is not a regular file but a character device"},
+        {"prefs.good.db", link_to_zeros, "is not a regular file but a character device"},
+        {"prefs.db-wal", make_fifo, "is not a regular file but a FIFO"},
+        {"prefs.db-shm", link_to_zeros, "is not a regular file but a character device"},
+        {"prefs.db", make_huge, "is not read: it has"},
+    };
+    for (const auto& spoiled : cases) {
+        const files::Path path = file(spoiled.name), kept = folder.path() / "kept";
+        if (fs::exists(path)) fs::rename(path, kept);
+        spoiled.spoil(path);
+        const auto before = names_in_folder();
+        try {
+            open();
+            ADD_FAILURE() << spoiled.name << " " << spoiled.why;
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(path.string() + " " + spoiled.why)) << refusal.what();
+        }
+        EXPECT_EQ(names_in_folder(), before) << spoiled.name << " " << spoiled.why;
+        fs::remove(path);
+        if (fs::exists(kept)) fs::rename(kept, path);
+        open();
+        EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 5}}));
+        prefs::close();
+    }
+}
+
+TEST_F(Prefs, ASecondStoreIsRefusedEvenWhenTheLockFileIsDeleted) {
+    const prefs::File first(folder.path());
+    fs::remove(file("lock"));
+    EXPECT_THAT([&] { prefs::File second(folder.path()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("another copy of the game is already running on " + folder.path().string())));
+}
+
+TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
+    prefs::Values saved;
+    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
+    expect_killed(start_process([&] {
+        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
+        prefs::commit();
+    }));
+    // With the killed run's log at the limit, the start can read it and build its index, but not add to it.
+    ASSERT_GE(fs::file_size(file("prefs.db-wal")), 32 * 1024);
+
+    for (const bool log_kept : {true, false}) {
+        const auto before = names_in_folder();
+        try {
+            const FileSizeLimit full_disk(log_kept ? fs::file_size(file("prefs.db-wal")) : 0);
+            open();
+            ADD_FAILURE() << "it played on with the log " << (log_kept ? "kept" : "missing");
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("cannot open the saved game: ")) << refusal.what();
+            EXPECT_THAT(refusal.what(), HasSubstr("(is the disk full?)")) << refusal.what();
+        }
+        EXPECT_THAT(names_in_folder(), testing::IsSubsetOf(before));
+        open();
+        EXPECT_TRUE(prefs::all() == saved) << "the log was " << (log_kept ? "kept" : "missing");
+        prefs::close();
+    }
 }
 
 TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetried) {
@@ -194,6 +305,27 @@ TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetried) {
     }));
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 7}, {"refused", 1}, {"errors", 1}}));
+}
+
+TEST_F(Prefs, ALastSaveThatFailsSaysThatTheProgressWasNotSaved) {
+    open();
+    prefs::set_int("gold", 7);
+    ASSERT_TRUE(prefs::commit());
+    {
+        const FileSizeLimit full_disk(0);
+        prefs::set_string("gold", std::string(64 * 1024, '8'));
+        EXPECT_FALSE(prefs::close());
+    }
+    const auto errors = logged.take_errors();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_THAT(errors[0], HasSubstr("Saving failed"));
+    EXPECT_THAT(errors[1], HasSubstr("The progress since the last save was not saved, because " +
+                                     folder.path().string() + " could not be written to: "));
+
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 7}}));
+    prefs::set_int("gold", 9);
+    EXPECT_TRUE(prefs::close());
 }
 
 }  // namespace

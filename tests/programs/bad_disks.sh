@@ -8,11 +8,15 @@ data=$work/data
 PLAY='local play = require "play"; play.start(); play.mine_until(play.ore() + 5)'
 WHOLE="$PLAY; print('house ' .. play.house_level() .. ', gold ' .. play.gold())"
 
+# Starts the next case from a fresh copy.
+fresh() {
+    rm -rf "$data"
+    cp -r "$work/played" "$data"
+}
 # Checks the save, and starts the next case from a fresh copy.
 expect_whole() {
     expect 0 "house 3, gold 777" drive "$WHOLE"
-    rm -rf "$data"
-    cp -r "$work/played" "$data"
+    fresh
 }
 
 expect 0 "" drive "require('play').skip_ahead { house = 3, gold = 777, built = { 'shop' } }; $PLAY"
@@ -21,6 +25,20 @@ cp -r "$data" "$work/played"
 truncate -s 5000 "$data/prefs.db"
 expect 0 "was set aside as $data/prefs.damaged-1.db" drive ''
 expect_whole
+
+truncate -s 4096 "$data/prefs.db" "$data/prefs.good.db"
+expect 0 "Both the saved game and its last good copy are damaged, so a new game begins. The damaged files were kept as \
+$data/prefs.damaged-1.db and $data/prefs.damaged-2.db" drive ''
+expect 0 "" cmp -n 4096 "$work/played/prefs.good.db" "$data/prefs.damaged-2.db"
+fresh
+
+# Nothing that blocks, never ends or is far too large is read.
+mkfifo "$data/prefs.db-wal"
+expect 1 "prefs.db-wal is not a regular file but a FIFO" timeout 20 "$build/drive" --data "$data" /dev/null
+rm "$data/prefs.db-wal"
+ln -sf /dev/zero "$data/prefs.good.db"
+expect 1 "prefs.good.db is not a regular file but a character device" timeout 20 "$build/drive" --data "$data" /dev/null
+fresh
 
 LC_ALL=C sed -i 's/TotalGold777/TotalGold111/' "$data/prefs.db"
 expect 0 "do not match their checksum" drive ''
@@ -44,23 +62,54 @@ expect 1 "is the disk full?" with_room 0 ''
 expect_whole
 expect 0 "Saving failed and will be tried again" with_room 40 "$PLAY; game.errors(); game.kill()"
 expect_whole
+# Quitting tries once more, and then says that the progress is lost, as the last word.
+expect 1 "was not saved, because $data could not be written to" with_room 40 "$PLAY; game.errors()"
+last_line() { "$@" 2>&1 | tail -n 1; }
+expect 0 "The progress since the last save was not saved" last_line with_room 40 "$PLAY; game.errors()"
+expect_whole
+
+# A second copy is refused while the first holds the folder, even when the old lock file is deleted.
+mkfifo "$work/go"
+echo "io.open('$work/go'):read('a')" >"$work/hold.lua"
+"$build/drive" --data "$data" "$work/hold.lua" &
+exec 3>"$work/go"  # Opens once the first copy is waiting, with the store open.
+rm -f "$data/lock"
+expect 1 "another copy of the game is already running on $data" drive ''
+exec 3>&-
+wait $!
+expect_whole
 
 # File modes do not bind root, unless it gives up the right to pass over them.
+# unprivileged LUA: the driver on the data folder.
 unprivileged() {
     local limits=()
     [ "$(id -u)" -ne 0 ] || limits=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
-    "${limits[@]}" "$build/drive" --data "$data" /dev/null
+    echo "$1" >"$work/script.lua"
+    "${limits[@]}" "$build/drive" --data "$data" "$work/script.lua"
 }
-# expect_refused TEXT CHMOD-ARGUMENT...
+# expect_refused TEXT CHMOD-ARGUMENT...: the start is refused, leaves the folder as it was, and spoils no later start.
 expect_refused() {
     chmod a-w "${@:2}"
-    expect 1 "$1" unprivileged
+    expect 1 "$1" unprivileged ''
     chmod -R u+w "$data"
-    expect 0 "" test ! -e "$data/prefs.damaged-1.db"
-    expect_whole
+    expect 0 "" diff <(ls "$work/played") <(ls "$data")
+    expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+    fresh
 }
-expect_refused "cannot use the data folder $data: Permission denied" -R "$data"
-expect_refused "cannot open the saved game" "$data"
-expect_refused "prefs.db is read-only" "$data/prefs.db"
+expect_refused "cannot use the data folder $data: Permission denied. The game must be able to write there" -R "$data"
+expect_refused "cannot use the data folder $data: Permission denied" "$data"
+expect_refused "prefs.db is read-only: allow writing to it" "$data/prefs.db"
+
+# Logs that were left read-only, as by an older refused start, while the game was not running.
+expect 0 "" unprivileged "$PLAY; game.kill()"
+chmod a-w "$data/prefs.db-wal"
+expect 1 "prefs.db-wal is read-only and holds the latest progress: allow writing to it" unprivileged ''
+chmod a-w "$data/prefs.db-shm"
+chmod u+w "$data/prefs.db-wal"
+expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+: >"$data/prefs.db-wal"
+head -c 32768 /dev/zero >"$data/prefs.db-shm"
+chmod a-w "$data/prefs.db-wal" "$data/prefs.db-shm"
+expect 0 "house 3, gold 777" unprivileged "$WHOLE"
 
 exit $((failures > 0))

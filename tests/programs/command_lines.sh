@@ -14,10 +14,12 @@ expect 1 "script.lua:1: broken" drive 'error("broken")'
 expect 1 "script.lua:1:" drive 'this is not Lua'
 expect 1 "already running" drive "os.exit(os.execute('$build/skerry --data $work/data') and 0 or 1)"
 
-# A write that fails is the one error that a script can provoke with no game booted.
+# A write that fails is the one error that a script can provoke with no game booted. Unless the script takes the big
+# value back, the last save fails too.
 refuse_writes() { (trap '' XFSZ && ulimit -f 64 && drive "game.set_pref('big', ('x'):rep(1 << 20)) $1"); }
-expect 1 "did not collect" refuse_writes ''
-expect 0 "Saving failed" refuse_writes 'print(game.errors()[1])'
+expect 1 "did not collect" refuse_writes "game.set_pref('big', nil)"
+expect 0 "Saving failed" refuse_writes "print(game.errors()[1]); game.set_pref('big', nil)"
+expect 1 "was not saved" refuse_writes 'game.errors()'
 
 # Opens the real game on a private display, drags in it, and asks it to end as a desktop that logs out would.
 play_briefly() (

@@ -61,14 +61,15 @@ int drive(const Arguments& arguments) {
     platform::device::facts().screen_size = app::parse_screen_size(arguments.size);
     Run run(arguments.data_folder, {.seed = static_cast<std::uint64_t>(arguments.seed)});
     const bool finished = run_script(arguments);
-    run.quit();
+    const bool saved = run.quit();
 
     const auto errors = run.take_errors();
-    if (!errors.empty()) {
+    // A save that failed has just said so, and that stays the last word.
+    if (!errors.empty() && saved) {
         fmt::print(stderr, "drive: the script did not collect {} logged error(s), first: {}\n", errors.size(),
                    errors[0]);
     }
-    return finished && errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return finished && saved && errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

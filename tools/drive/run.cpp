@@ -72,8 +72,10 @@ std::vector<std::string> Run::take_errors() {
     return std::exchange(errors_, {});
 }
 
-void Run::quit() {
+bool Run::quit() {
+    const bool saved = app_->quit();
     app_.reset();
+    return saved;
 }
 
 void Run::kill() {

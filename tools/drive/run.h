@@ -35,7 +35,8 @@ public:
     std::vector<std::string> take_lines();
     std::vector<std::string> take_errors();
 
-    void quit();
+    /// Quits the app normally. Returns false when its last changes could not be saved, which has then been logged.
+    bool quit();
     /// Ends the process as the system would: nothing more is saved.
     [[noreturn]] void kill();
 
