@@ -171,7 +171,9 @@ TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {
     EXPECT_EQ(manager().verLocal->GetResInfoList(Const::RES_GROUP()).size(), 1u);
     EXPECT_EQ(files::read(cached(table)), first);
     for (const auto& file : std::filesystem::recursive_directory_iterator(data_folder())) {
-        EXPECT_NE(files::read(file.path()), "x") << file.path();
+        if (file.is_regular_file()) {
+            EXPECT_NE(files::read(file.path()), "x") << file.path();
+        }
     }
     EXPECT_ANY_THROW(ResourceManager::SaveToCache("../x.txt", "x"));
     EXPECT_ANY_THROW(manager().Download(Const::RES_GROUP(), "../x.txt", {}));
