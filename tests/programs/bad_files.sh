@@ -56,7 +56,7 @@ mkdir "$work/program"
 ln "$build/drive" "$work/program/drive" 2>/dev/null || cp "$build/drive" "$work/program/drive"
 cp -r "$(dirname "$0")/../../content" "$work/program/content"
 content=$work/program/content
-for file in Tables/Languages.txt pictures/title/logo.svg; do
+for file in settings.json Tables/Languages.txt pictures/title/logo.svg; do
     cp "$content/$file" "$work/shipped"
     for kind in fifo zero huge; do
         spoil "$content/$file" $kind
