@@ -106,7 +106,9 @@ std::optional<Path> find_content(std::string_view name) {
     if (!is_safe_name(name)) return std::nullopt;
     for (const Path& root : content_roots()) {
         std::error_code ignored;
-        if (fs::is_regular_file(root / name, ignored)) return root / name;
+        // What is there but is no folder is found, so that reading it says what is wrong with it.
+        const fs::file_status status = fs::status(root / name, ignored);
+        if (fs::exists(status) && !fs::is_directory(status)) return root / name;
     }
     return std::nullopt;
 }

@@ -36,6 +36,8 @@ struct Refused : std::runtime_error {
 
 /// More than any file that the game ships, saves or downloads.
 inline constexpr std::uintmax_t most_file_bytes = std::uintmax_t{512} << 20;
+/// More than any text that the game reads whole: settings and other JSON, tables, version lists, notes.
+inline constexpr std::uintmax_t most_text_bytes = std::uintmax_t{16} << 20;
 
 /// Throws `Refused` unless the file is missing or a regular file of at most `most_bytes`. Never blocks.
 void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes);

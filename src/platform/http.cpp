@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform::http {
@@ -41,6 +42,34 @@ std::string shown_url(std::string_view url) {
         if (at != url.npos && at < url.find('/', host)) shown.erase(host, at + 1 - host);
     }
     return shown;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The file that a file URL on this machine names, with its escapes undone.
+std::optional<std::filesystem::path> local_file(std::string_view url) {
+    constexpr std::string_view scheme = "file://", this_machine = "localhost";
+    if (lower_case(url.substr(0, scheme.size())) != scheme) return std::nullopt;
+    url.remove_prefix(scheme.size());
+    if (lower_case(url.substr(0, this_machine.size())) == this_machine) url.remove_prefix(this_machine.size());
+    if (!url.starts_with('/')) return std::nullopt;  // Another machine's, which the library refuses.
+    std::string path;
+    for (std::size_t at = 0; at < url.size(); ++at) {
+        const int high = at + 2 < url.size() && url[at] == '%' ? hex_digit(url[at + 1]) : -1;
+        const int low = high >= 0 ? hex_digit(url[at + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            at += 2;
+        } else {
+            path += url[at];
+        }
+    }
+    return path;
 }
 
 /// The transfer library. With all that it depends on it takes megabytes and slows the launch, and most runs fetch
@@ -102,6 +131,14 @@ struct Request::Transfer {
 
     /// Hands the request to the library. Left to the next poll, so that a callback may make new requests.
     void send() {
+        if (const auto file = local_file(url)) {
+            // The library would wait for ever on a FIFO and read a device without end.
+            try {
+                files::check_regular(*file);
+            } catch (const files::Refused& refusal) {
+                return fail(refusal.what());
+            }
+        }
         if (curl().multi) handle = curl().easy_init();
         if (!handle) return fail("Cannot create a request");
         curl().easy_setopt(handle, CURLOPT_URL, url.c_str());

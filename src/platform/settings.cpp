@@ -29,7 +29,7 @@ const char* type_name(const Value& value) {
 }
 
 nlohmann::json parse_object(const files::Path& file) {
-    const auto text = files::read(file);
+    const auto text = files::read(file, files::most_text_bytes);
     if (!text) reject(file, "cannot be read");
     try {
         auto parsed = nlohmann::json::parse(*text);

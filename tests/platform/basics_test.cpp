@@ -8,17 +8,21 @@
 #include "platform/device.h"
 #include "platform/digest.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/json.h"
 #include "platform/random.h"
+#include "platform/services/json_files.h"
 #include "platform/settings.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using namespace platform;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Random, ASeedFixesTheSequenceAndWholeRangesLeaveOutTheirEnd) {
     EXPECT_EQ(Random(1234567).bits(), 6457827717110365317u);  // The generator's published first value.
@@ -115,6 +119,43 @@ TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
     EXPECT_THROW(files::check_regular(large, 99), files::Refused);
     EXPECT_EQ(files::read(large, 100)->size(), 100u);
     EXPECT_NO_THROW(files::check_regular(folder.path() / "missing"));
+}
+
+TEST(Files, ALocalUrlToAFifoOrADeviceFailsAtOnceAndNamesTheFile) {
+    const files::TemporaryFolder folder;
+    const files::Path fifo = folder.path() / "a fifo #1", zeros = folder.path() / "zeros%41";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    files::write(folder.path() / "plain #2", "kept");
+    // The transfer library would wait for a writer, or read without end.
+    const http::Request waiting(http::file_url(fifo)), endless(http::file_url(zeros)),
+        plain(http::file_url(folder.path() / "plain #2"));
+    http::poll();
+    ASSERT_TRUE(waiting.done() && endless.done() && plain.done());
+    EXPECT_THAT(waiting.error(), AllOf(HasSubstr(fifo.string()), HasSubstr("a FIFO")));
+    EXPECT_THAT(endless.error(), AllOf(HasSubstr(zeros.string()), HasSubstr("a character device")));
+    EXPECT_EQ(plain.body(), "kept");
+}
+
+TEST(Files, TheServicesFilesThatAreNoRegularFilesCountAsEmptyAndAreReplaced) {
+    namespace detail = services::detail;
+    const files::TemporaryFolder folder;
+    files::set_data_folder(folder.path());
+    const files::Path kept = folder.path() / "kept.json", journal = folder.path() / "journal.jsonl";
+    ASSERT_EQ(mkfifo(kept.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0);
+
+    LogCapture logged;
+    EXPECT_EQ(detail::read_object("kept.json"), Json::object());
+    EXPECT_EQ(detail::read_object("kept.json"), Json::object());
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(AllOf(HasSubstr(kept.string()), HasSubstr("a FIFO"))));
+    detail::write_object("kept.json", {{"a", 1}});
+    EXPECT_EQ(detail::read_object("kept.json"), Json({{"a", 1}}));
+
+    detail::append_line("journal.jsonl", {{"b", 2}});  // Appending to the FIFO would wait for a reader.
+    EXPECT_EQ(files::read(journal), "{\"b\":2}\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "journal.jsonl.old"));
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
 }
 
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {

@@ -34,7 +34,9 @@ std::map<std::string, Resource> scan_content() {
     for (const fs::path& root : platform::files::content_roots()) {
         std::error_code missing_root;
         for (const auto& entry : fs::recursive_directory_iterator(root, missing_root)) {
-            if (!entry.is_regular_file()) continue;
+            // What is no folder is kept even when it is no regular file, so that reading it says what it is.
+            std::error_code unknown;
+            if (entry.is_directory(unknown) || !entry.exists(unknown)) continue;
             const fs::path relative = entry.path().lexically_relative(root);
             const std::string path = fs::path(relative).replace_extension().generic_string();
             found.emplace(to_lower(path), Resource{path, "content/" + relative.generic_string(), entry.path(),
@@ -71,10 +73,13 @@ Location locate(std::string_view path) {
     throw ContentError(fmt::format("there is no resource \"{}\"", path));
 }
 
-std::string contents(const Resource& resource) {
-    auto bytes = resource.replacement ? resource.replacement : platform::files::read(resource.file);
+std::string contents(const Resource& resource) try {
+    auto bytes = resource.replacement ? resource.replacement
+                                      : platform::files::read(resource.file, platform::files::most_text_bytes);
     if (!bytes) throw ContentError(fmt::format("{} cannot be read", resource.name));
     return std::move(*bytes);
+} catch (const platform::files::Refused& refusal) {
+    throw ContentError(refusal.what());
 }
 
 Sandbox::Source lua_source(std::string_view path) {

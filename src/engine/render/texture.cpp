@@ -2,14 +2,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/passes/gl.h"
+#include "platform/files.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int greatest_side = 8192;  // Pixels.
+/// The pixels of the largest texture, uncompressed: no picture file of that size needs more.
+constexpr std::uintmax_t most_picture_bytes = std::uintmax_t{greatest_side} * greatest_side * 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -71,8 +72,9 @@ std::vector<std::uint8_t> premultiplied(const SDL_Surface& surface, Int2 size) {
 std::string read_picture_file(std::string_view path) {
     const auto file = assets::file(path);
     if (!file || file->extension() == ".lua") return assets::text(path);
-    std::ifstream stream(*file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    auto bytes = platform::files::read(*file, most_picture_bytes);
+    if (!bytes) throw ContentError(fmt::format("{} cannot be read", assets::source_name(path)));
+    return std::move(*bytes);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "platform/services/json_files.h"
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -12,6 +16,15 @@ std::string text_of(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+/// The text of the file, or nothing when it is missing or refused. A refusal is told once: the next write replaces it.
+std::string read_text(std::string_view name) try {
+    return files::read(files::data_folder() / name, files::most_text_bytes).value_or("");
+} catch (const files::Refused& refusal) {
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(name).second) log::warning("{}; it counts as empty", refusal.what());
+    return "";
+}
+
 }  // namespace
 
 Json to_json(const Properties& properties) {
@@ -22,7 +35,7 @@ Json to_json(const Properties& properties) {
 }
 
 Json read_object(std::string_view name) {
-    Json json = try_parse_json(files::read(files::data_folder() / name).value_or(""));
+    Json json = try_parse_json(read_text(name));
     return json.is_object() ? json : Json::object();
 }
 
@@ -34,7 +47,10 @@ void write_object(std::string_view name, const Json& object) try {
 
 void append_line(std::string_view name, const Json& line) try {
     const files::Path file = files::data_folder() / name;
-    if (exists(file) && file_size(file) >= journal_limit_bytes) rename(file, files::Path(file) += ".old");
+    // Appending to a FIFO would wait for a reader, so what is no regular file is set aside like a full one.
+    const auto status = std::filesystem::status(file);
+    if (exists(status) && (!is_regular_file(status) || file_size(file) >= journal_limit_bytes))
+        rename(file, files::Path(file) += ".old");
     files::append(file, text_of(line, -1));
 } catch (const std::exception& error) {
     log::warning("Cannot write {}: {}", name, error.what());

@@ -16,6 +16,14 @@ std::string WithExtension(const std::string& name) {
     return name.ends_with(extension) ? name : name + extension;
 }
 
+/// A note that is no regular file, or far too large, is reported and then treated as missing.
+std::optional<std::string> ReadDIY(const std::optional<std::filesystem::path>& file) try {
+    return file ? platform::files::read(*file, platform::files::most_text_bytes) : std::nullopt;
+} catch (const platform::files::Refused& refusal) {
+    GameLog::Warn(refusal.what());
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string NoteAssetManager::CacheName(std::string name) const {
@@ -84,8 +92,7 @@ std::optional<std::filesystem::path> NoteAssetManager::DIYFile(const std::string
 }
 
 void NoteAssetManager::PreLoadDIY(const std::string& name, const std::function<void()>& onFailed) {
-    const auto file = DIYFile(name);
-    if (const auto text = file ? platform::files::read(*file) : std::nullopt) {
+    if (const auto text = ReadDIY(DIYFile(name))) {
         mDIYAssetsNotes[name] = *text;
         return;
     }

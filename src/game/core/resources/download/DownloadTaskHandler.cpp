@@ -15,6 +15,13 @@ constexpr int whole_content = 200, partial_content = 206;
 
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes)
     : mPath(std::move(path)), temp_path_(mPath.string() + ".temp"), most_bytes_(most_bytes) {
+    try {
+        // Appending to a FIFO would wait for a reader: such a leftover is removed and the download starts afresh.
+        platform::files::check_regular(temp_path_);
+    } catch (const platform::files::Refused& refusal) {
+        GameLog::Warn(refusal.what());
+        FileUtility::SafeDeleteFile(temp_path_);
+    }
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
@@ -67,8 +74,14 @@ void DownloadTaskHandler::SampleSpeed() {
 std::string DownloadTaskHandler::Complete(const platform::http::Request& request, const DownTask::Verify& verify) {
     mFileStream.close();
     DownloadSpeed = 0;
-    std::string bytes = platform::files::read(temp_path_).value_or("");
-    ResError fault = FindFault(request, bytes, verify);
+    std::string bytes;
+    ResError fault;
+    try {
+        bytes = platform::files::read(temp_path_).value_or("");
+    } catch (const platform::files::Refused& refusal) {
+        fault = refusal.what();
+    }
+    if (!fault) fault = FindFault(request, bytes, verify);
     if (!fault && !FileUtility::SafeRenameFile(temp_path_, mPath)) fault = "the file cannot be replaced";
     if (fault) {
         GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_path_.string());

@@ -81,7 +81,8 @@ void VerInfo::SaveLocal(const std::filesystem::path& filename) const {
 
 bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
     try {
-        const auto list = GroupList::Parse(files::read(filename).value_or(""), GroupList::Form::cached);
+        const auto list =
+            GroupList::Parse(files::read(filename, files::most_text_bytes).value_or(""), GroupList::Form::cached);
         listverid = list.ver;
         groupfilecount = list.filecount;
         for (const auto& file : list.files) {
@@ -158,7 +159,7 @@ void LocalVersion::MergeLocalVer() {
 }
 
 void LocalVersion::ReadLocalVer(const std::filesystem::path& index_file) {
-    const auto index = VersionIndex::Parse(files::read(index_file).value());
+    const auto index = VersionIndex::Parse(files::read(index_file, files::most_text_bytes).value());
     if (index.ver < ver) log::info("(ver)储存版本旧了,使用嵌入");
     if (index.ver > ver) log::info("(ver)储存版本新，覆盖嵌入");
 

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "game/core/resources/ResmgrNative.h"
+#include "game/core/resources/ResourceManager.h"
+#include "game/core/resources/UpdateHelper.h"
+#include "game/core/sound/NoteAssetManager.h"
+#include "resource_server.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace files = platform::files;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Reading a FIFO would wait for a writer for ever, and a device would never end: both stand in the cache here.
+class RefusedCacheTest : public GameTest {
+protected:
+    files::Path cached(const std::string& name) const { return data_folder() / "vercache" / Const::RES_GROUP() / name; }
+
+    void update() {
+        UpdateHelper::Instance().BeginUpdate(server.pattern(), {Const::RES_GROUP(), "music"}, 5, true);
+        ASSERT_TRUE(wait_until(
+            [] { return ResmgrNative::Instance().taskCount() + ResmgrNative::Instance().runnerCount() == 0; }, 60));
+    }
+
+    ResourceServer server;
+};
+
+std::string zipped(const std::string& name, const std::string& bytes) {
+    const files::TemporaryFolder folder;
+    const auto file = folder.path() / "bundle.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    zip_close(archive);
+    return *files::read(file);
+}
+
+void put_fifo(const files::Path& file) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+}
+
+void put_endless(const files::Path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+}
+
+TEST_F(RefusedCacheTest, ABundleThatIsNoRegularFileIsDamagedAndFetchedAgain) {
+    server.publish(1, {{"fifo", zipped("a.txt", "a")}, {"endless", zipped("b.txt", "b")}});
+    update();
+    put_fifo(cached("fifo"));
+    put_endless(cached("endless"));
+    for (const char* name : {"fifo", "endless"}) {
+        std::optional<bool> arrived;
+        ResourceManager::LoadAssetBundle(name, [&](auto bundle) { arrived = bundle != nullptr; });
+        ASSERT_TRUE(wait_until([&] { return arrived.has_value(); })) << name;
+        EXPECT_EQ(arrived, false) << name;
+        EXPECT_THAT(logged.take_errors(), Contains(HasSubstr("Failed create asset bundle"))) << name;
+
+        arrived.reset();
+        ResourceManager::LoadAssetBundle(name, [&](auto bundle) { arrived = bundle != nullptr; });
+        ASSERT_TRUE(wait_until([&] { return arrived.has_value(); })) << name;
+        EXPECT_EQ(arrived, true) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cached(name)))) << name;
+    }
+}
+
+TEST_F(RefusedCacheTest, APartOfADownloadThatIsNoRegularFileIsDroppedAndTheFileFetchedWhole) {
+    const std::string table = "tables/extra.txt", bytes(1200, 'x');
+    server.publish(1, {{table, bytes}});
+    std::filesystem::create_directories(cached(table).parent_path());
+    put_fifo(cached(table + ".temp"));  // Appending to it would wait for a reader.
+    update();
+    EXPECT_EQ(files::read(cached(table)), bytes);
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-"));
+    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a FIFO"))));
+}
+
+TEST_F(RefusedCacheTest, APlayersChartThatIsNoRegularFileIsReportedAndMissing) {
+    std::filesystem::create_directories(data_folder() / "DIYNotes");
+    put_fifo(data_folder() / "DIYNotes/mine.txt");
+    int failures = 0;
+    NoteAssetManager::Instance().PreLoadDIY("mine", [&] { ++failures; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(NoteAssetManager::Instance().LoadDIY("mine"));
+    EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("mine.txt is not a regular file but a FIFO")));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("bucunzai note")));
+}
+
+}  // namespace
+}  // namespace game
