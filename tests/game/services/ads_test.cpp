@@ -232,6 +232,17 @@ TEST_F(AdsTest, OnlyTheFirstSevenRewardsOfTheFirstDayAreCounted) {
     EXPECT_EQ(requester.paid, 9);
 }
 
+// Installed while the clock ran ten years ahead, and the clock since put right.
+TEST_F(AdsTest, TheFirstDayOfAnInstallTimeStillToComeLastsADay) {
+    const double now = platform::clock::now();
+    platform::prefs::set_string("anzhuangshijian", std::to_string(static_cast<std::int64_t>(now) + 3650 * 86400));
+    watch_rewarded();
+    EXPECT_EQ(count("event", "wk_adv_1"), 1);
+    platform::clock::set(platform::clock::now() + 86400 + 60);
+    watch_rewarded();
+    EXPECT_EQ(count("event", "wk_adv_2"), 0);
+}
+
 TEST_F(AdsTest, InterstitialsKeepTheirInterval) {
     int callbacks = 0;
     const auto ask = [&](bool must) {

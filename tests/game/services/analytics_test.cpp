@@ -60,6 +60,8 @@ TEST_F(AnalyticsTest, QuittingFromTheBackgroundAddsNoPlayTime) {
 TEST_F(AnalyticsTest, PlayTimesCountOnlyTheTimeInFrontWhereverTheWallClockIsSet) {
     prefs::set_string("total_game_time", "-85775");  // As a clock set back left it in older saves.
     start();
+    AnalyticDataHelper::SetRoadlock("1_2");
+    EXPECT_EQ(last("event", "Roadlock").at(1), (std::pair<std::string, services::Property>{"time", 0.0}));
     away(1);
     const auto total = [] { return std::stod(prefs::get_string("total_game_time")); };
     const double before = total(), session_before = prefs::get_float("session_duration");

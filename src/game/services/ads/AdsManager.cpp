@@ -187,8 +187,12 @@ void AdsManager::PayRequester() {
     guarded(this, [this] { GlobalFunc::OnAdDidCallback(mRewardType, std::exchange(mFromSource, {})); });
 }
 
+// An install time still to come was saved by a clock since set back: the first day is counted from now, so that it
+// lasts a day rather than as long as the clock ran ahead.
 void AdsManager::CountFirstDayReward() {
-    const bool first_day = TimeTool::ClientUTCNowSeconds() - 安装时间.Get() <= TimeTool::DAY;
+    const std::int64_t now = TimeTool::ClientUTCNowSeconds();
+    if (安装时间.Get() > now) 安装时间.Set(now);
+    const bool first_day = now - 安装时间.Get() <= TimeTool::DAY;
     const int count = wk_adv_count.Get() + 1;
     if (!first_day || count > first_day_rewards_reported) return;
     wk_adv_count.Set(count);

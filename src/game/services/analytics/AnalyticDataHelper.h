@@ -218,6 +218,7 @@ private:
     static void TrackAppOpen();
     static void ReportPlayTimes();
     static void RecordGameTime();
+    static double TotalPlayedSeconds();  ///< The saved total of play time.
     static void SetAddTotalGameTime(double seconds);
     static void ThisOpenGameTime(double seconds);
     static double PlayedMinutes();

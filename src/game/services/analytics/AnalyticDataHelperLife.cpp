@@ -176,9 +176,13 @@ void AnalyticDataHelper::RecordGameTime() {
     ThisOpenGameTime(played);
 }
 
+// A total that a clock set back drove below 0 before play times were steady counts as none.
+double AnalyticDataHelper::TotalPlayedSeconds() {
+    return std::max(total_seconds.Get(), 0.0);
+}
+
 void AnalyticDataHelper::SetAddTotalGameTime(double seconds) {
-    // A total that a clock set back drove below 0 before play times were steady starts again from 0.
-    const double total = std::max(total_seconds.Get(), 0.0) + seconds;
+    const double total = TotalPlayedSeconds() + seconds;
     total_seconds.Set(total);
     SetUserProperty(UserProperty::total_game_time, total);
 }
@@ -189,7 +193,7 @@ void AnalyticDataHelper::ThisOpenGameTime(double seconds) {
 }
 
 double AnalyticDataHelper::PlayedMinutes() {
-    return std::floor(static_cast<float>(total_seconds.Get() / 60.0));
+    return std::floor(static_cast<float>(TotalPlayedSeconds() / 60.0));
 }
 
 void AnalyticDataHelper::UserSet(const EventProperties& properties) {
