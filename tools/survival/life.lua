@@ -7,8 +7,11 @@ local record_file, lifetime, unit = ...
 lifetime = tonumber(lifetime)
 
 local STEPS_A_REAL_SECOND = 15000
--- Each with the key of the rewards that are owed but have not landed.
-local CURRENCIES = { TotalGold = "GoldInFlight", TotalGemstone = "GemstoneInFlight" }
+-- Each with the saved amounts that make it up: the ore of home and of a battle, and what is owed but has not landed.
+local CURRENCIES = {
+  ore = { "TotalOrc", "battleTotalOrc" }, TotalGold = { "TotalGold", "GoldInFlight" },
+  TotalGemstone = { "TotalGemstone", "GemstoneInFlight" },
+}
 
 local function doom(seconds)
   if unit == "steps" then game.kill_after(math.ceil(seconds * STEPS_A_REAL_SECOND)) else game.kill_in(seconds) end
@@ -18,9 +21,9 @@ end
 local PROGRESS = {
   "_LV$", "_LV_Island$", "_lv%d*$", "UnLock%d*$", "^newinesbool", "_LandMinerCount$", "^BattleMangerLevel$", "^G?MineRock%-?%d",
 }
--- What a paying step must also save: the goods, or what is still owed for them.
+-- What a paying step must also save: the goods.
 local GOODS = {
-  "_Num[%d_-]*$", "RequiresOre", "^newines_Numbe", "_Cost$", "^DropWeaponLevel", "^BuildingHomeStoneisNeedShow$",
+  "_Num[%d_-]*$", "^Tower_Num", "^Barracks_Num", "RequiresOre", "^newines_Numbe", "_Cost$", "^DropWeaponLevel", "^BuildingHomeStoneisNeedShow$",
   table.unpack(PROGRESS),
 }
 
@@ -46,7 +49,12 @@ end
 
 local function purse()
   local amounts = {}
-  for key, owed in pairs(CURRENCIES) do amounts[key] = game.pref(key) and game.pref(key) + (game.pref(owed) or 0) end
+  for currency, keys in pairs(CURRENCIES) do
+    if game.pref(keys[1]) then
+      amounts[currency] = 0
+      for _, key in ipairs(keys) do amounts[currency] = amounts[currency] + (game.pref(key) or 0) end
+    end
+  end
   return amounts
 end
 
@@ -57,14 +65,24 @@ local function check_nothing_is_paid_twice(before)
   end
 end
 
--- A kill falls between two steps, so no step may save a price without its goods. The one exception is by design: ore
--- sold at the shop buys coins, which count once they have flown to the player.
+-- Goods that are amounts, and count only when they rise: what is owed while it flies to the player, such as the gold
+-- for ore sold at the shop; and for the ore of a battle, the home pot that takes it at the end.
+local RISING_GOODS = { "InFlight$" }
+local RISING_GOODS_OF = { battleTotalOrc = { "^TotalOrc$" } }
+
+-- A kill falls between two steps, so no step may save a price without its goods. A repair in battle is the one
+-- exception: its goods are health, which lasts only as long as the battle.
 local paid_in = {}
 local function check_payments()
   for _, payment in ipairs(game.payments()) do
     paid_in[payment.currency] = true
-    local has_goods = payment.currency == "TotalOrc" and payment.at_shop
-    for _, key in ipairs(payment.saved) do has_goods = has_goods or key ~= "Rock_Backpack_num" and matches(key, GOODS) end
+    local has_goods = payment.currency == "battleTotalOrc" and payment.repair
+    for _, key in ipairs(payment.saved) do
+      has_goods = has_goods or key ~= "Rock_Backpack_num" and matches(key, GOODS)
+    end
+    for _, key in ipairs(payment.rose) do
+      has_goods = has_goods or matches(key, RISING_GOODS) or matches(key, RISING_GOODS_OF[payment.currency] or {})
+    end
     assert(has_goods, ("%d %s bought only %s"):format(payment.amount, payment.currency, table.concat(payment.saved, ", ")))
   end
 end
@@ -81,4 +99,4 @@ while not diary.reached["end"] do
   player.take_turn()
   check_payments()
 end
-if lifetime == 0 then assert(paid_in.TotalOrc and paid_in.TotalGold and paid_in.TotalGemstone, "payments went unseen") end
+if lifetime == 0 then assert(paid_in.TotalOrc and paid_in.battleTotalOrc and paid_in.TotalGold and paid_in.TotalGemstone, "payments went unseen") end

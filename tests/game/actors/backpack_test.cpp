@@ -136,15 +136,20 @@ TEST_F(Drops, AVictoryCallsInCoinsAndBottles) {
     EXPECT_FALSE(pool.Get_gold(far)->get<GoldMove>());
 }
 
-TEST_F(Drops, AShopCoinPaysOnArrivalOrWhenTheAppEndsUnderIt) {
+// The ore for a shop coin is gone as it sets off, so its gold is saved as owed until it lands.
+TEST_F(Drops, AShopCoinIsOwedFromItsLaunchUntilItLands) {
+    const SavedAmount owed("GoldInFlight");
     backpack().On_Gold_Time(9, bin, bin);
     step(5);
     EXPECT_EQ(account().TotalGold(), 0);
+    EXPECT_EQ(owed.Get(), 9);
     wait(2);
     EXPECT_EQ(account().TotalGold(), 9);
+    EXPECT_FALSE(owed.Exists());
     backpack().On_Gold_Time(9, bin, bin);
-    quit_and_reopen();
-    EXPECT_EQ(account().TotalGold(), 18);
+    quit_and_reopen();  // The HUD of the next run pays what is owed.
+    EXPECT_EQ(account().TotalGold(), 9);
+    EXPECT_EQ(owed.Get(), 9);
 }
 
 TEST_F(Drops, ABurstOfCoinsPaysOnceWhenItsLastCoinLands) {

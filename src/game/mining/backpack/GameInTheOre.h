@@ -36,6 +36,8 @@ public:
     void OnPutInto(Amount num, const Ref<Object>& architecture, const std::string& name, bool _isBattle);
     /// Stops after the batch that is already due.
     void Off_Architecture() { Architecture_bool = false; }
+    /// The building that the last pour went into.
+    const Ref<Object>& PourTarget() const { return Architecture; }
 
     // A building of which there may be several names itself before it asks for a pour.
     void OnmBuildingMine(Ref<BuildingMine> mine) { mBuildingMine = std::move(mine); }

@@ -1,7 +1,6 @@
 #include "game/mining/drops/Pick_up_the_input.h"
 
 #include "engine/scene/frame.h"
-#include "game/data/DataManager.h"
 #include "game/mining/drops/ObjPool.h"
 #include "game/ui/hud/UIOre.h"
 
@@ -23,6 +22,7 @@ void Pick_up_the_input::OnRock(const Ref<Object>& layerIndex) {
 
 void Pick_up_the_input::OnGold(Amount bglod, const Ref<Object>& layerIndex, const Ref<Object>& layerIndex1) {
     mGold = bglod;
+    UIOre::I().LaunchGold(mGold);
     start_routine(Fetch(layerIndex, layerIndex1));
 }
 
@@ -35,7 +35,7 @@ Routine Pick_up_the_input::Fetch(Ref<Object> first, Ref<Object> second) {
     const float second_span = distance(first->position(), second->position());
     co_await Arc(first, distance(object().position(), first->position()));
     co_await Arc(second, second_span);
-    UIOre::I().OnGold(std::exchange(mGold, 0));
+    UIOre::I().LandGold(std::exchange(mGold, 0));
     Finish();
 }
 
@@ -58,11 +58,10 @@ void Pick_up_the_input::Finish() {
     ObjPool::Instance().Recycle(object());
 }
 
-// The ore for this gold has been taken already, so a coin that goes with its scene or with the app still pays.
+// The ore for this gold has been taken already, so a coin that goes with its scene still pays. One that goes with the
+// app stays owed, and the next run pays it.
 void Pick_up_the_input::on_destroy() {
-    if (mGold <= 0) return;
-    if (!is_shutting_down()) return UIOre::I().OnGold(mGold);
-    DataManager::mAccount->SetTotalGold(DataManager::mAccount->TotalGold() + mGold);
+    if (mGold > 0 && !is_shutting_down()) UIOre::I().LandGold(std::exchange(mGold, 0));
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 class Pick_up_the_input : public Component {
 public:
     void OnRock(const Ref<Object>& layerIndex);
-    /// Flies to the first object and on to the second, and then pays `bglod`.
+    /// Flies to the first object and on to the second, and then pays `bglod`. The gold is owed from now on, so that a
+    /// coin that the app does not live to land is paid in the next run.
     void OnGold(Amount bglod, const Ref<Object>& layerIndex, const Ref<Object>& layerIndex1);
 
 private:
@@ -22,7 +23,7 @@ private:
     Routine Arc(Ref<Object> target, float span);
     void Finish();
 
-    Amount mGold;  ///< Carried and not yet paid.
+    Amount mGold;  ///< Carried and not yet paid: saved as owed meanwhile.
 };
 
 }  // namespace game

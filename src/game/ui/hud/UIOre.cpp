@@ -73,8 +73,8 @@ Account& Wallet() {
     return *DataManager::mAccount;
 }
 
-/// Gold or gems that are won, but still flying to their counter. They are saved meanwhile, so that the next run can pay
-/// what this one did not live to.
+/// Gold or gems that are won or bought, but still flying to their counter. They are saved meanwhile, so that the next
+/// run can pay what this one did not live to.
 struct InFlight {
     const char* key;
 
@@ -258,13 +258,20 @@ bool UIOre::TotalGemstoneBool(Amount Gold) {
     return affordable;
 }
 
+void UIOre::LaunchGold(Amount gold) {
+    if (gold > 0) flying_gold.Launch(gold);
+}
+
+void UIOre::LandGold(Amount gold) {
+    if (gold <= 0) return;
+    flying_gold.Land(gold);
+    OnGold(gold);
+}
+
 void UIOre::OnGold(Amount gold, Amount d) {
     if (gold > 0) {
-        flying_gold.Launch(gold);
-        Timer::After(shower_seconds, this, [this, gold] {
-            flying_gold.Land(gold);
-            OnGold(gold);
-        });
+        LaunchGold(gold);
+        Timer::After(shower_seconds, this, [this, gold] { LandGold(gold); });
         particleTargetMove->Play(GoldText->object().position(), shower_particles);
     }
     if (d <= 0) return;

@@ -37,6 +37,11 @@ public:
 
     /// A reward of gold and `d` gems: both fly into their counters and are credited as they arrive.
     void OnGold(Amount gold, Amount d);
+    /// Gold that is paid for but still flying to the player. It is saved as owed in the step that pays for it, and
+    /// the next run credits what this one did not live to land.
+    void LaunchGold(Amount gold);
+    /// Credits gold whose flight began with `LaunchGold`.
+    void LandGold(Amount gold);
     /// One gem icon flies into the counter, and `v` gems are credited.
     void Onve3(int v);
 
