@@ -32,18 +32,6 @@ std::string lower_case(std::string_view text) {
     return result;
 }
 
-/// The URL without the parts that may hold a secret, such as an access token: the user name and password, the query
-/// and the fragment.
-std::string shown_url(std::string_view url) {
-    url = url.substr(0, url.find_first_of("?#"));
-    std::string shown(url);
-    if (const auto names = url.find("://"); names != url.npos) {
-        const auto host = names + 3, at = url.find('@', host);
-        if (at != url.npos && at < url.find('/', host)) shown.erase(host, at + 1 - host);
-    }
-    return shown;
-}
-
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -115,6 +103,16 @@ Pool& pool() {
 }
 
 }  // namespace
+
+std::string shown_url(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    std::string shown(url);
+    if (const auto names = url.find("://"); names != url.npos) {
+        const auto host = names + 3, at = url.find('@', host);
+        if (at != url.npos && at < url.find('/', host)) shown.erase(host, at + 1 - host);
+    }
+    return shown;
+}
 
 struct Request::Transfer {
     std::string url;

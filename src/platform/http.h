@@ -75,4 +75,8 @@ std::string file_url(const std::string& path);
 /// Escapes all but letters, digits, "-._~" and "/".
 std::string escape_path(std::string_view path);
 
+/// The URL without the parts that may hold a secret, such as an access token: the user name and password, the query
+/// and the fragment. For logs.
+std::string shown_url(std::string_view url);
+
 }  // namespace platform::http

@@ -43,7 +43,9 @@ public:
     }
 
     std::string bucket() const { return fmt::format("http://127.0.0.1:{}/bucket", port_); }
-    std::string pattern() const { return bucket() + "/o/Public%2F{0}?alt=media"; }
+    /// As a real bucket's, with an access token that no log may show.
+    std::string pattern() const { return bucket() + "/o/Public%2F{0}?alt=media&token=" + token; }
+    static constexpr const char* token = "d41d8cd98f00";
     static std::string list_path() { return game::Const::RES_GROUP() + ".ver.txt"; }
     static std::string file_path(const std::string& name) { return game::Const::RES_GROUP() + "/" + name; }
 

@@ -16,10 +16,12 @@ namespace {
 
 namespace files = platform::files;
 using Fault = ResourceServer::Fault;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// While a request is open a step takes real time, so game time is sped up to keep the stalls short.
 constexpr float stall_time_scale = 4;
@@ -137,7 +139,8 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     set_time_scale(stall_time_scale);
     update();
     if (GetParam().warning) {
-        EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr(GetParam().warning)));
+        EXPECT_THAT(logged.take_warnings(),
+                    ElementsAre(AllOf(HasSubstr(GetParam().warning), Not(HasSubstr(ResourceServer::token)))));
         EXPECT_THAT(logged.take_errors(), IsEmpty());
     }
     logged.take_errors();
