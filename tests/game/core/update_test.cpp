@@ -16,8 +16,8 @@ namespace {
 
 namespace files = platform::files;
 using Fault = ResourceServer::Fault;
-using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -138,12 +138,14 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     server.misbehave(path, GetParam().fault);
     set_time_scale(stall_time_scale);
     update();
-    if (GetParam().warning) {
-        EXPECT_THAT(logged.take_warnings(),
-                    ElementsAre(AllOf(HasSubstr(GetParam().warning), Not(HasSubstr(ResourceServer::token)))));
-        EXPECT_THAT(logged.take_errors(), IsEmpty());
+    const auto warnings = logged.take_warnings(), errors = logged.take_errors();
+    for (const auto* lines : {&warnings, &errors}) {
+        EXPECT_THAT(*lines, Each(Not(HasSubstr(ResourceServer::token))));
     }
-    logged.take_errors();
+    if (GetParam().warning) {
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(GetParam().warning)));
+        EXPECT_THAT(errors, IsEmpty());
+    }
     EXPECT_EQ(server.requests(path).size(), 1 + GetParam().attempts);
     EXPECT_EQ(files::read(cached(table)), first);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);

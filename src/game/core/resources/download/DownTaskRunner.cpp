@@ -23,7 +23,7 @@ DownTaskRunner::~DownTaskRunner() = default;
 void DownTaskRunner::WebRequest() {
     platform::http::Options options;
     if (task->download) {
-        log::info("wwwww:{}", task->url);
+        log::info("wwwww:{}", platform::http::shown_url(task->url));
         handler = std::make_unique<DownloadTaskHandler>(file_, task->size.value_or(platform::files::most_file_bytes));
         options = handler->RequestOptions();
     }

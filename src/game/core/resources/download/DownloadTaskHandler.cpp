@@ -96,7 +96,7 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
     if (request.status() != whole_content && request.status() != partial_content) {
         return fmt::format("unexpected status {}", request.status());
     }
-    if (CurFileSize == 0) return "下载size==0" + request.url();
+    if (CurFileSize == 0) return "下载size==0" + platform::http::shown_url(request.url());
     if (!mFileStream || bytes.size() != CurFileSize) return "the file cannot be written";
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
         const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);

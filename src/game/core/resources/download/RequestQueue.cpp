@@ -4,6 +4,7 @@
 #include "game/core/logging/GameLog.h"
 #include "game/core/resources/download/DownTaskRunner.h"
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void RequestQueue::Deliver(std::size_t index, bool given_up) {
     const float progress = runner->Progress();
     const Response response = runner->Finish();
     if (response.error && !given_up && !response.warned)
-        GameLog::Error("Download Error {},url{}", *response.error, request.url);
+        GameLog::Error("Download Error {},url{}", *response.error, platform::http::shown_url(request.url));
     if (request.onProgress) request.onProgress(progress);
     if (request.onload) request.onload(response, request.tag);
     GameLog::Debug("(GameLog)=> {} {} : {}", given_up ? "下载超过三次结束" : "下载完成", request.path, progress);

@@ -5,6 +5,7 @@
 #include "game/core/prelude.h"
 #include "game/core/resources/ResmgrNative.h"
 #include "game/core/resources/versions/VersionLists.h"
+#include "platform/http.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ bool RemoteVersion::NeedsList(const std::string& group) const {
 
 void RemoteVersion::OnGroupList(const Response& list, Group& group) {
     group.list_failed = !TryRead(list, group);
-    if (group.list_failed && !list.warned) log::warning("下载{}错误", list.url);
+    if (group.list_failed && !list.warned) log::warning("下载{}错误", platform::http::shown_url(list.url));
     log::info("groupcount={}|{}", --lists_awaited_, group.group);
     if (lists_awaited_ == 0) Report({});
 }
