@@ -105,7 +105,7 @@ public:
 
 private:
     [[noreturn]] void refuse(const files::Path& folder) {
-        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to write there", folder.string(),
+        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to read and write there", folder.string(),
                          std::strerror(errno)));
     }
 

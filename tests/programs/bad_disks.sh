@@ -96,7 +96,7 @@ expect_refused() {
     expect 0 "house 3, gold 777" unprivileged "$WHOLE"
     fresh
 }
-expect_refused "cannot use the data folder $data: Permission denied. The game must be able to write there" -R "$data"
+expect_refused "cannot use the data folder $data: Permission denied. The game must be able to read and write there" -R "$data"
 expect_refused "cannot use the data folder $data: Permission denied" "$data"
 expect_refused "prefs.db is read-only: allow writing to it" "$data/prefs.db"
 
