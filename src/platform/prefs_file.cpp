@@ -105,8 +105,8 @@ public:
 
 private:
     [[noreturn]] void refuse(const files::Path& folder) {
-        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to read and write there", folder.string(),
-                         std::strerror(errno)));
+        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to read and write there",
+                         folder.string(), std::strerror(errno)));
     }
 
     [[noreturn]] void fail(const std::string& message) {
