@@ -32,34 +32,6 @@ std::string lower_case(std::string_view text) {
     return result;
 }
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-/// The file that a file URL on this machine names, with its escapes undone.
-std::optional<std::filesystem::path> local_file(std::string_view url) {
-    constexpr std::string_view scheme = "file://", this_machine = "localhost";
-    if (lower_case(url.substr(0, scheme.size())) != scheme) return std::nullopt;
-    url.remove_prefix(scheme.size());
-    if (lower_case(url.substr(0, this_machine.size())) == this_machine) url.remove_prefix(this_machine.size());
-    if (!url.starts_with('/')) return std::nullopt;  // Another machine's, which the library refuses.
-    std::string path;
-    for (std::size_t at = 0; at < url.size(); ++at) {
-        const int high = at + 2 < url.size() && url[at] == '%' ? hex_digit(url[at + 1]) : -1;
-        const int low = high >= 0 ? hex_digit(url[at + 2]) : -1;
-        if (low >= 0) {
-            path += static_cast<char>(high * 16 + low);
-            at += 2;
-        } else {
-            path += url[at];
-        }
-    }
-    return path;
-}
-
 /// The transfer library. With all that it depends on it takes megabytes and slows the launch, and most runs fetch
 /// nothing, so it is loaded for the first request.
 struct Library {
@@ -79,6 +51,11 @@ struct Library {
     FIND(multi_perform);
     FIND(multi_poll);
     FIND(multi_remove_handle);
+    FIND(url);
+    FIND(url_cleanup);
+    FIND(url_get);
+    FIND(url_set);
+    FIND(free);
 #undef FIND
 
     /// Null if the library is missing or does not start.
@@ -88,6 +65,29 @@ struct Library {
 const Library& curl() {
     static const Library instance;
     return instance;
+}
+
+/// The file that a URL names on this machine, as the library itself reads the URL: "file:/x", "file://127.0.0.1/x" and
+/// "file:///x?y#z" all open /x.
+std::optional<std::filesystem::path> local_file(const std::string& url) {
+    const Library& library = curl();
+    if (!library.url || !library.url_cleanup || !library.url_get || !library.url_set || !library.free) return {};
+    const std::unique_ptr<CURLU, decltype(library.url_cleanup)> parsed(library.url(), library.url_cleanup);
+    // The flags with which the library reads the URL of a request.
+    if (!parsed || library.url_set(parsed.get(), CURLUPART_URL, url.c_str(),
+                                   CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return {};
+    }
+    const auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (library.url_get(parsed.get(), which, &text, flags) != CURLUE_OK || !text) return {};
+        std::string copy = text;
+        library.free(text);
+        return copy;
+    };
+    if (part(CURLUPART_SCHEME, 0) != "file") return {};
+    const auto path = part(CURLUPART_PATH, CURLU_URLDECODE);
+    return path ? std::optional<std::filesystem::path>(*path) : std::nullopt;
 }
 
 /// All unfinished transfers.

@@ -351,7 +351,14 @@ void File::write(const Keys& keys, const Values& values) {
 
 void File::write_copy(const Values& values) const {
     const std::string image = Database::image_of(values);
-    if (files::read(copy_path_, most_save_bytes) != image) files::write(copy_path_, image);
+    std::optional<std::string> copy;
+    try {
+        copy = files::read(copy_path_, most_save_bytes);
+    } catch (const files::Refused& refusal) {
+        // Nothing of it is read, and the write puts a file in its place, so this is said once.
+        log::warning("{}; the last good copy is written in its place", refusal.what());
+    }
+    if (copy != image) files::write(copy_path_, image);
 }
 
 }  // namespace platform::prefs

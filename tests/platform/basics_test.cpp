@@ -135,6 +135,18 @@ TEST(Files, ALocalUrlToAFifoOrADeviceFailsAtOnceAndNamesTheFile) {
     EXPECT_THAT(waiting.error(), AllOf(HasSubstr(fifo.string()), HasSubstr("a FIFO")));
     EXPECT_THAT(endless.error(), AllOf(HasSubstr(zeros.string()), HasSubstr("a character device")));
     EXPECT_EQ(plain.body(), "kept");
+
+    // The library takes other spellings of the same file as well, and ignores a query or a fragment.
+    const std::string fifo_path = http::escape_path(fifo.string()), zeros_path = http::escape_path(zeros.string());
+    for (const std::string& url :
+         {"file:" + fifo_path, "FILE://127.0.0.1" + fifo_path, "file://localhost/" + fifo_path,
+          "file://" + fifo_path + "?alt=media", "file://" + fifo_path + "#part",
+          "file://" + http::escape_path(folder.path().string()) + "/./zeros%2541?x", "file:" + zeros_path}) {
+        const http::Request request(url);
+        http::poll();
+        ASSERT_TRUE(request.done()) << url;
+        EXPECT_THAT(request.error(), HasSubstr("is not a regular file")) << url;
+    }
 }
 
 TEST(Files, TheServicesFilesThatAreNoRegularFilesCountAsEmptyAndAreReplaced) {

@@ -252,6 +252,21 @@ TEST_F(Prefs, AFileThatIsNoRegularOneOrFarTooLargeIsRefusedUntouched) {
     }
 }
 
+TEST_F(Prefs, ALastGoodCopyThatBecomesNoRegularFileInPlayIsReplacedWithOneWarning) {
+    open();
+    prefs::set_int("gold", 5);
+    prefs::commit();
+    prefs::back_up();
+    const std::string copy = files::read(file("prefs.good.db")).value();
+    fs::remove(file("prefs.good.db"));
+    ASSERT_EQ(mkfifo(file("prefs.good.db").c_str(), 0644), 0);
+    prefs::back_up();
+    prefs::back_up();
+    EXPECT_THAT(logged.take_warnings(),
+                testing::ElementsAre(HasSubstr(file("prefs.good.db").string() + " is not a regular file but a FIFO")));
+    EXPECT_EQ(files::read(file("prefs.good.db")), copy);
+}
+
 TEST_F(Prefs, ASecondStoreIsRefusedEvenWhenTheLockFileIsDeleted) {
     const prefs::File first(folder.path());
     fs::remove(file("lock"));

@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include "platform/clock.h"
 #include "services_test.h"
 
 using namespace platform;
 using services::stand_ins::pending_notifications;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -46,6 +49,32 @@ TEST_F(DailyPushTest, ABadFileSchedulesNothingAndTheGameGoesOn) {
         leave_at(9, 0);
         EXPECT_THAT(pending_notifications(), IsEmpty()) << text;
         EXPECT_FALSE(engine::quit_requested());
+    }
+}
+
+TEST_F(DailyPushTest, ADownloadedFileThatIsNotReadGivesWayToTheShippedOne) {
+    const files::Path file = data_folder() / "_assets/pushconfig.txt";
+    const auto make_fifo = [](const files::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    const auto link_to_zeros = [](const files::Path& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const auto make_huge = [](const files::Path& path) {
+        files::write(path, "");
+        std::filesystem::resize_file(path, 2 << 20);
+    };
+    for (const auto& [spoil, why] : {std::pair<std::function<void(const files::Path&)>, const char*>{
+                                         make_fifo, "is not a regular file but a FIFO"},
+                                     {link_to_zeros, "is not a regular file but a character device"},
+                                     {make_huge, "is not read: it has 2097152 bytes"}}) {
+        configure("");
+        std::filesystem::remove(file);
+        spoil(file);
+        restart();
+        leave_at(11, 0);
+        EXPECT_THAT(logged.take_warnings(), testing::Contains(HasSubstr(file.string() + " " + why)));
+        // The shipped file's times, 12:30 and 20:00.
+        const auto pending = pending_notifications();
+        ASSERT_EQ(pending.size(), 2u) << why;
+        EXPECT_EQ(pending[0].delay_seconds, 90 * 60) << why;
+        EXPECT_EQ(pending[1].delay_seconds, 9 * 60 * 60) << why;
     }
 }
 

@@ -17,11 +17,21 @@ constexpr char pushconfigname[] = "pushconfig.txt";
 constexpr char title_suffix[] = "\U0001F48E\U0001F48E\U0001F48E";  // Gems.
 constexpr char text_suffix[] = "\U0001F608\U0001F608\U0001F608";   // Imps.
 
-/// A downloaded copy wins over the shipped one.
+constexpr std::uint64_t most_config_bytes = 1 << 20;  // A few lines of times and texts.
+
+/// A downloaded copy wins over the shipped one, unless it is one that is not read at all.
 platform::files::Path ConfigFile() {
     const auto downloaded = platform::files::data_folder() / "_assets" / pushconfigname;
+    const auto shipped = platform::files::shipped_folder() / pushconfigname;
     std::error_code ignored;
-    return exists(downloaded, ignored) ? downloaded : platform::files::shipped_folder() / pushconfigname;
+    if (!exists(downloaded, ignored)) return shipped;
+    try {
+        platform::files::check_regular(downloaded, most_config_bytes);
+        return downloaded;
+    } catch (const platform::files::Refused& refusal) {
+        log::warning("{}; the shipped {} is used", refusal.what(), pushconfigname);
+        return shipped;
+    }
 }
 
 }  // namespace
@@ -62,7 +72,6 @@ void DailyPush::on_focus(bool focused) {
 }
 
 Routine DailyPush::TaskGetPushConfig() {
-    constexpr std::uint64_t most_config_bytes = 1 << 20;  // A few lines of times and texts.
     const platform::http::Request request(platform::http::file_url(ConfigFile()),
                                           {.max_body_bytes = most_config_bytes});
     co_await until([&] { return request.done(); });
