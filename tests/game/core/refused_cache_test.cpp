@@ -82,6 +82,18 @@ TEST_F(RefusedCacheTest, APartOfADownloadThatIsNoRegularFileIsDroppedAndTheFileF
     EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a FIFO"))));
 }
 
+TEST_F(RefusedCacheTest, ACachedListThatIsNoRegularFileIsNamedAndReplaced) {
+    const std::string table = "tables/extra.txt";
+    server.publish(1, {{table, "x"}});
+    update();
+    const files::Path list = data_folder() / "vercache" / server.list_path();
+    put_fifo(list);
+    update();
+    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(list.string()), HasSubstr("a FIFO"))));
+    EXPECT_TRUE(std::filesystem::is_regular_file(list));
+    EXPECT_EQ(files::read(cached(table)), "x");
+}
+
 TEST_F(RefusedCacheTest, APlayersChartThatIsNoRegularFileIsReportedAndMissing) {
     std::filesystem::create_directories(data_folder() / "DIYNotes");
     put_fifo(data_folder() / "DIYNotes/mine.txt");

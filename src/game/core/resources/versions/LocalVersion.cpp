@@ -90,6 +90,9 @@ bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
             Put(file.name, file.hash, file.size, state).needupdate = file.state >= ResState_NeedUpdate;
         }
         return !list.files.empty();
+    } catch (const files::Refused& refusal) {
+        log::warning("{}", refusal.what());  // Read as a damaged list, but a FIFO or a device is no accident.
+        return false;
     } catch (const std::exception&) {
         return false;
     }
