@@ -67,6 +67,30 @@ const Library& curl() {
     return instance;
 }
 
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The path of a URL with its escapes undone, or nothing if it names a zero byte, which no file name holds.
+std::optional<std::filesystem::path> unescaped_path(std::string_view escaped) {
+    std::string path;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+        const int high = at + 2 < escaped.size() && escaped[at] == '%' ? hex_digit(escaped[at + 1]) : -1;
+        const int low = high >= 0 ? hex_digit(escaped[at + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            at += 2;
+        } else {
+            path += escaped[at];
+        }
+    }
+    if (path.find('\0') != path.npos) return std::nullopt;
+    return path;
+}
+
 /// The file that a URL names on this machine, as the library itself reads the URL: "file:/x", "file://127.0.0.1/x" and
 /// "file:///x?y#z" all open /x.
 std::optional<std::filesystem::path> local_file(const std::string& url) {
@@ -86,8 +110,10 @@ std::optional<std::filesystem::path> local_file(const std::string& url) {
         return copy;
     };
     if (part(CURLUPART_SCHEME, 0) != "file") return {};
-    const auto path = part(CURLUPART_PATH, CURLU_URLDECODE);
-    return path ? std::optional<std::filesystem::path>(*path) : std::nullopt;
+    // Decoded here: the library's own decoding refuses every control byte, where its reader of files opens a name with
+    // any but a zero.
+    const auto path = part(CURLUPART_PATH, 0);
+    return path ? unescaped_path(*path) : std::nullopt;
 }
 
 /// All unfinished transfers.

@@ -147,6 +147,14 @@ TEST(Files, ALocalUrlToAFifoOrADeviceFailsAtOnceAndNamesTheFile) {
         ASSERT_TRUE(request.done()) << url;
         EXPECT_THAT(request.error(), HasSubstr("is not a regular file")) << url;
     }
+
+    // The library's reader of URLs will not undo an escaped control byte, but its reader of files will.
+    const files::Path odd = folder.path() / "zeros\x01\n";
+    std::filesystem::create_symlink("/dev/zero", odd);
+    const http::Request odd_request(http::file_url(odd));
+    http::poll();
+    ASSERT_TRUE(odd_request.done());
+    EXPECT_THAT(odd_request.error(), AllOf(HasSubstr(odd.string()), HasSubstr("a character device")));
 }
 
 TEST(Files, TheServicesFilesThatAreNoRegularFilesCountAsEmptyAndAreReplaced) {
