@@ -56,11 +56,27 @@ void Mixer::set_paused(bool paused) {
 
 void Mixer::mix(std::span<Sample> output) {
     const std::scoped_lock lock(mutex_);
-    sum_.assign(output.size(), Vec2(0));
-    for (Voice& voice : voices_) {
-        if (!paused_ && !voice.ended) add(voice);
+    // A pause fades the whole out, and the voices only move on while they can be heard, so that they resume where
+    // the fade-out left them. Once it is silent, nothing is mixed.
+    const float target = paused_ ? 0 : 1;
+    const auto toward_target = [target](float gain) { return gain + std::clamp(target - gain, -gain_step, gain_step); };
+    std::size_t heard = paused_ ? 0 : output.size();
+    for (float gain = toward_target(pause_gain_); heard < output.size() && gain > 0; gain = toward_target(gain)) {
+        ++heard;
     }
+    sum_.assign(heard, Vec2(0));
+    if (heard > 0) {
+        for (Voice& voice : voices_) {
+            if (!voice.ended) add(voice);
+        }
+    }
+    for (Vec2& sum : sum_) {
+        pause_gain_ = toward_target(pause_gain_);
+        sum *= pause_gain_;
+    }
+    if (heard < output.size()) pause_gain_ = 0;
     std::ranges::transform(sum_, output.begin(), [](Vec2 sum) { return Sample{limited(sum.x), limited(sum.y)}; });
+    std::ranges::fill(output.subspan(heard), Sample{});
 }
 
 void Mixer::add(Voice& voice) {

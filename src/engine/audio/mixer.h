@@ -26,7 +26,8 @@ public:
     void stop(VoiceId id);
 
     void set_master_volume(float volume);
-    /// While paused the output is silent and every voice keeps its place.
+    /// While paused the output is silent and every voice keeps its place. The output fades out and back in over a few
+    /// milliseconds, because a jump would click.
     void set_paused(bool paused);
 
     void mix(std::span<Sample> output);
@@ -51,6 +52,7 @@ private:
     VoiceId last_id_ = 0;
     float master_volume_ = 1;
     bool paused_ = false;
+    float pause_gain_ = 1;  ///< Of the whole: falls to 0 after a pause, and rises back to 1 after it ends.
 };
 
 }  // namespace engine

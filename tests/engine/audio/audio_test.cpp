@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
@@ -33,6 +34,13 @@ std::vector<int> pull(Mixer& mixer, std::size_t count) {
     std::vector<int> left;
     for (const Sample sample : samples) left.push_back(sample.left);
     return left;
+}
+
+/// The largest step from one sample to the next, which is heard as a click when it is out of keeping with the wave.
+int largest_jump(const std::vector<int>& wave) {
+    int largest = 0;
+    for (std::size_t i = 1; i < wave.size(); ++i) largest = std::max(largest, std::abs(wave[i] - wave[i - 1]));
+    return largest;
 }
 
 class Audio : public EngineTest {
@@ -107,6 +115,19 @@ TEST_F(Audio, SoundReachesTheDeviceAndStopsWhilePaused) {
     audio::set_master_volume(0);
     EXPECT_TRUE(output_becomes(false));
     audio::set_master_volume(1);
+
+    // The fades reach the card before the silence, so the pause is as smooth as the tone itself.
+    std::vector<int> played, tone_itself;
+    const std::string bytes = platform::files::read(file).value_or("");
+    for (std::size_t at = 0; at + sizeof(Sample) <= bytes.size(); at += sizeof(Sample)) {
+        Sample sample;
+        std::memcpy(&sample, bytes.data() + at, sizeof(Sample));
+        played.push_back(sample.left);
+    }
+    for (int lap = 0; lap < 2; ++lap) {
+        for (const Sample sample : source->clip()->samples()) tone_itself.push_back(sample.left);
+    }
+    EXPECT_LT(largest_jump(played), largest_jump(tone_itself) * 5 / 4);
 }
 
 TEST(Mixing, AddsVoicesWithoutClipping) {
@@ -127,6 +148,53 @@ TEST(Mixing, LoopsRunWithoutAGapAndStopWithoutAClick) {
     int previous = 10000;
     for (const int value : pull(mixer, 1000)) ASSERT_LT(std::exchange(previous, value) - value, 50);
     EXPECT_EQ(previous, 0);
+}
+
+/// Mixes a steady level through pauses and resumes that the sound card's buffers cut at different places.
+TEST(Mixing, PausingFadesOutAndBackWithoutAClickOrLosingItsPlace) {
+    constexpr int full = 10000;
+    constexpr std::size_t fade = sample_rate / 100;  // Longer than the fade, which is a few milliseconds.
+    struct Turn {
+        bool paused;
+        std::size_t samples;
+    };
+    struct Case {
+        const char* name;
+        std::size_t buffer;  ///< Samples per call, as the sound card asks for them.
+        std::vector<Turn> turns;
+    };
+    const Case cases[] = {
+        {"between the card's buffers", 1024, {{false, 1024}, {true, 4096}, {false, 4096}}},
+        {"with the fade ending mid-buffer", 1000, {{false, 1500}, {true, 3000}, {false, 3000}}},
+        {"with the fade spread over small buffers", 100, {{false, 1000}, {true, 3000}, {false, 3000}}},
+        {"and resuming during the fade-out", 64, {{false, 1000}, {true, 128}, {false, 3000}}},
+        {"and pausing again during the fade-in",
+         64,
+         {{false, 1000}, {true, 3000}, {false, 128}, {true, 3000}, {false, 3000}}},
+        {"twice over", 1024, {{false, 1024}, {true, 2048}, {true, 2048}, {false, 2048}, {false, 2048}}},
+    };
+    constexpr std::size_t clip_length = 2 * sample_rate;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Mixer mixer;
+        mixer.start(level(full, clip_length), 0, 1, false);
+        std::vector<int> heard;
+        for (const Turn& turn : test.turns) {
+            mixer.set_paused(turn.paused);
+            for (std::size_t done = 0; done < turn.samples; done += test.buffer) {
+                const auto part = pull(mixer, std::min(test.buffer, turn.samples - done));
+                heard.insert(heard.end(), part.begin(), part.end());
+            }
+            if (turn.samples > fade) {
+                EXPECT_EQ(heard.back(), turn.paused ? 0 : full);
+            }
+        }
+        EXPECT_LT(largest_jump(heard), full / 200);
+
+        // Every sample of the clip is heard once: none is skipped while the output fades, or repeated.
+        for (const int value : pull(mixer, clip_length)) heard.push_back(value);
+        EXPECT_EQ(std::ranges::count_if(heard, [](int value) { return value != 0; }), clip_length);
+    }
 }
 
 }  // namespace
