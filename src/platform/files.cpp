@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <system_error>
 
 namespace platform::files {
@@ -22,6 +25,13 @@ struct CloseFile {
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
 Path current_data_folder;
+
+/// SQLite opens a database by a path of at most 504 bytes, and the saved game's is the folder's and "/prefs.db".
+constexpr std::size_t most_data_folder_bytes = 495;
+
+constexpr std::string_view draft_ending = ".draft";
+/// The hexadecimal digits that make a draft's name unguessable.
+constexpr std::size_t draft_tag_digits = 12;
 
 /// Takes over a folder name that SDL allocated.
 Path adopt_folder(char* name, std::string_view what) {
@@ -72,6 +82,50 @@ struct Descriptor {
     }
 };
 
+std::uint64_t unguessable_number() {
+    static std::random_device source;
+    return std::uint64_t{source()} << 32 | source();
+}
+
+/// Opens a new file beside `file` for its next bytes, and names it in `draft`. The name cannot be guessed, and whatever
+/// stands at it already, such as a link planted there to turn the write to another file, is left alone.
+int create_draft(const Path& file, Path& draft) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::uint64_t tag = unguessable_number() & ((std::uint64_t{1} << 4 * draft_tag_digits) - 1);
+        draft = fmt::format("{}.{:0{}x}{}", file.string(), tag, draft_tag_digits, draft_ending);
+        const int number = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (number >= 0 || errno != EEXIST) return number;
+    }
+    return -1;
+}
+
+/// "NAME.TAG.draft", where TAG is what `create_draft` makes, or the process id by which older versions named theirs.
+bool is_draft_name(std::string_view name) {
+    if (!name.ends_with(draft_ending)) return false;
+    name.remove_suffix(draft_ending.size());
+    const auto dot = name.rfind('.');
+    if (dot == name.npos || dot == 0) return false;
+    const std::string_view tag = name.substr(dot + 1);
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_hex_digit = [&](char c) { return is_digit(c) || (c >= 'a' && c <= 'f'); };
+    return (!tag.empty() && std::ranges::all_of(tag, is_digit)) ||
+           (tag.size() == draft_tag_digits && std::ranges::all_of(tag, is_hex_digit));
+}
+
+[[noreturn]] void refuse_long_folder(const Path& folder, std::size_t bytes) {
+    throw std::runtime_error(fmt::format("cannot use the data folder {}: its path is too long ({} bytes; at most {})",
+                                         folder.string(), bytes, most_data_folder_bytes));
+}
+
+/// The length of the folder's path once it is made, with its links followed.
+std::size_t planned_length(const Path& folder) {
+    std::error_code failure;
+    const Path absolute = fs::absolute(folder, failure);
+    if (failure) return 0;  // Making the folder names the fault.
+    const Path planned = fs::weakly_canonical(absolute, failure);
+    return (failure ? absolute : planned).native().size();
+}
+
 }  // namespace
 
 void check_regular(const Path& file, std::uintmax_t most_bytes) {
@@ -86,13 +140,26 @@ const Path& data_folder() {
 }
 
 void set_data_folder(const Path& folder) {
+    // Checked before the folder is made, so that nothing is left of one that cannot be used.
+    if (const std::size_t bytes = planned_length(folder); bytes > most_data_folder_bytes)
+        refuse_long_folder(folder, bytes);
     std::error_code failure;
     fs::create_directories(folder, failure);
+    Path found;
+    if (!failure) found = fs::canonical(folder, failure);
     if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
-    current_data_folder = fs::canonical(folder);
+    if (found.native().size() > most_data_folder_bytes) refuse_long_folder(folder, found.native().size());
+    current_data_folder = found;
 }
 
 Path default_data_folder() {
+    // Only an absolute XDG_DATA_HOME counts, and SDL would take an empty or a relative one as it is: the save would be
+    // kept in the root folder, or wherever the game was started from.
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && !Path(data_home).is_absolute()) {
+        const char* home = std::getenv("HOME");
+        if (!home) throw std::runtime_error("cannot find a folder for saved games: HOME is not set");
+        return Path(home) / ".local/share/skerry";
+    }
     return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
 }
 
@@ -142,14 +209,39 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
 }
 
 void write(const Path& file, std::string_view bytes) {
-    const Path draft = file.string() + fmt::format(".{}.draft", getpid());
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    Path draft;
+    const Descriptor opened{create_draft(file, draft)};
+    if (opened.number < 0) fail_to_write(file);
     try {
-        if (fsync(fileno(put(draft, "wb", bytes).get())) != 0) fail_to_write(file);
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t count = ::write(opened.number, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) fail_to_write(file);
+            done += static_cast<std::size_t>(count);
+        }
+        if (::fsync(opened.number) != 0) fail_to_write(file);
         fs::rename(draft, file);
     } catch (...) {
         std::error_code ignored;
         fs::remove(draft, ignored);
         throw;
+    }
+}
+
+void remove_drafts(const Path& folder) {
+    std::vector<Path> drafts;
+    std::error_code failure;
+    // Links to folders are not followed, so only what lies in this folder is removed. A link is removed itself.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        const bool is_folder = entry->symlink_status(ignored).type() == fs::file_type::directory;
+        if (!is_folder && is_draft_name(entry->path().filename().native())) drafts.push_back(entry->path());
+    }
+    for (const Path& draft : drafts) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
     }
 }
 

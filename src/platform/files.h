@@ -15,9 +15,10 @@ using Path = std::filesystem::path;
 
 /// The writable folder of this player: saved values, caches and logs. Throws until it has been set.
 const Path& data_folder();
-/// Creates the folder when it is missing; throws when it cannot.
+/// Creates the folder when it is missing; throws when it cannot, or when its path is too long for the saved game.
 void set_data_folder(const Path& folder);
-/// The system's place for this user's game data.
+/// The system's place for this user's game data: `skerry` in XDG_DATA_HOME when that is an absolute path, else in
+/// ~/.local/share.
 Path default_data_folder();
 
 /// The read-only folders beside the program: `content`, and `derived` for what the build makes from it.
@@ -45,8 +46,12 @@ void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes
 /// The whole file, or nothing when it is missing or unreadable. Throws `Refused` rather than block or read more than
 /// `most_bytes`.
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
-/// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. Throws on failure.
+/// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. The bytes go to a
+/// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. Throws on failure.
 void write(const Path& file, std::string_view bytes);
+/// Removes the drafts that writes cut short by a crash or a kill left in the folder and the folders within it. Only
+/// for a folder that no other process writes to.
+void remove_drafts(const Path& folder);
 /// Adds to the end of the file, creating it and its folders. Throws on failure.
 void append(const Path& file, std::string_view bytes);
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/json.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/services/json_files.h"
 #include "platform/settings.h"
@@ -97,6 +100,72 @@ TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_EQ(files::read(folder.path() / "taken/inner"), "kept");
     EXPECT_EQ(files::read(folder.path() / "missing"), std::nullopt);
+}
+
+TEST(Files, ALinkPlantedAtTheNameOfADraftCannotTurnAWriteToAnotherFile) {
+    const files::TemporaryFolder folder, elsewhere;
+    files::set_data_folder(folder.path());
+    const files::Path target = elsewhere.path() / "target";
+    files::write(target, "kept");
+    const char* const written[] = {"plain.txt", "notifications.json", "analytics/profile.json", "prefs.db",
+                                   "prefs.good.db"};
+    for (const char* name : written) {
+        // Older versions named a draft by the process id, which is easy to guess.
+        const files::Path file = folder.path() / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::create_symlink(target, fmt::format("{}.{}.draft", file.string(), getpid()));
+    }
+
+    files::write(folder.path() / "plain.txt", "new");
+    services::detail::write_object("notifications.json", {{"a", 1}});
+    services::detail::write_object("analytics/profile.json", {{"a", 1}});
+    prefs::open(folder.path());
+    prefs::close();
+    EXPECT_TRUE(files::read(target) == "kept");  // Else it holds a save, too long to show.
+    for (const char* name : written) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path() / name))) << name;
+    }
+}
+
+/// Sets an environment variable, or unsets it for `nullptr`, until the end of the scope.
+class Environment {
+public:
+    explicit Environment(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+    }
+    ~Environment() { set(saved_ ? saved_->c_str() : nullptr); }
+
+    void set(const char* value) const {
+        if (value) {
+            setenv(name_, value, 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Files, TheDefaultDataFolderTakesXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
+    const files::TemporaryFolder home;
+    const Environment home_variable("HOME"), data_home("XDG_DATA_HOME");
+    home_variable.set(home.path().c_str());
+    // A relative folder would be taken from here.
+    const files::Path started_in = std::filesystem::current_path();
+    std::filesystem::current_path(home.path());
+
+    const files::Path usual = home.path() / ".local/share/skerry";
+    const std::string own = (home.path() / "own").string();
+    const std::pair<const char*, files::Path> cases[] = {
+        {nullptr, usual}, {"", usual}, {"rel/data", usual}, {own.c_str(), home.path() / "own/skerry"}};
+    for (const auto& [value, folder] : cases) {
+        data_home.set(value);
+        EXPECT_EQ(files::default_data_folder(), folder) << (value ? value : "unset");
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "rel"));
+    std::filesystem::current_path(started_in);
 }
 
 TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {

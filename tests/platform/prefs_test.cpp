@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/prefs_file.h"
@@ -273,6 +274,38 @@ TEST_F(Prefs, ASecondStoreIsRefusedEvenWhenTheLockFileIsDeleted) {
     EXPECT_THAT([&] { prefs::File second(folder.path()); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::StrEq("another copy of the game is already running on " + folder.path().string())));
+}
+
+TEST_F(Prefs, DraftsThatEarlierRunsLeftAreRemovedAtTheStartButNotWhileAnotherCopyRuns) {
+    const files::TemporaryFolder elsewhere;
+    const auto plant = [&](const files::Path& file) {
+        fs::create_directories(file.parent_path());
+        files::append(file, "draft");
+    };
+    const files::Path target = elsewhere.path() / "target", outside = elsewhere.path() / "list.txt.4242.draft";
+    plant(target);
+    plant(outside);
+    fs::create_symlink(elsewhere.path(), file("linked"));
+
+    const char* const drafts[] = {"prefs.good.db.4242.draft", "notifications.json.0123456789ab.draft",
+                                  "analytics/profile.json.77.draft", "vercache/group/list.txt.fedcba987654.draft",
+                                  "prefs.db.99.draft"};
+    const char* const others[] = {"notes.draft", "a.draft.txt", ".4242.draft", "DIYNotes/x.0123456789AB.draft",
+                                  "DIYNotes/x.0123.draft.txt"};
+    std::optional<prefs::File> first(folder.path());
+    for (const char* name : drafts) plant(file(name));
+    fs::remove(file("prefs.db.99.draft"));
+    fs::create_symlink(target, file("prefs.db.99.draft"));  // Removed itself, not what it leads to.
+    for (const char* name : others) plant(file(name));
+    EXPECT_THROW(prefs::File second(folder.path()), std::runtime_error);
+    for (const char* name : drafts) EXPECT_TRUE(fs::exists(fs::symlink_status(file(name)))) << name;
+
+    first.reset();
+    open();
+    for (const char* name : drafts) EXPECT_FALSE(fs::exists(fs::symlink_status(file(name)))) << name;
+    for (const char* name : others) EXPECT_EQ(files::read(file(name)), "draft") << name;
+    EXPECT_EQ(files::read(target), "draft");
+    EXPECT_EQ(files::read(outside), "draft");
 }
 
 TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {

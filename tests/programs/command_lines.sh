@@ -9,6 +9,27 @@ expect 1 "no display" "$build/skerry" --data "$work/data"
 cp "$build/skerry" "$work/moved"
 expect 1 "content is missing" "$work/moved" --data "$work/data"
 
+# Only an absolute XDG_DATA_HOME counts: a relative one would keep the save wherever the game was started from.
+mkdir "$work/elsewhere"
+expect 1 "no display" env -C "$work/elsewhere" HOME="$work/home" XDG_DATA_HOME=rel/data "$build/skerry"
+expect 0 "" test -f "$work/home/.local/share/skerry/prefs.db" -a ! -e "$work/elsewhere/rel"
+
+# path_of LENGTH START: a path of that many bytes that begins with START, in folders of about 100 bytes.
+path_of() {
+    local path=$2
+    while [ $((${#path} + 103)) -le "$1" ]; do path=$path/$(printf '%0100d' 0); done
+    echo "$path/$(printf '%0*d' $(($1 - ${#path} - 1)) 0)"
+}
+# The saved game takes a folder of at most 495 bytes. A longer one is refused before anything is made of it.
+real_work=$(realpath "$work")
+expect 0 "" "$build/drive" --data "$(path_of 495 "$real_work")" /dev/null
+expect 1 "cannot use the data folder $(path_of 496 "$real_work"): its path is too long (496 bytes; at most 495)" \
+    "$build/drive" --data "$(path_of 496 "$real_work")" /dev/null
+expect 0 "" test ! -e "$(path_of 496 "$real_work")"
+expect 1 "its path is too long (600 bytes; at most 495)" "$build/skerry" --data "$(path_of 600 "$real_work")"
+expect 1 "its path is too long" env -C "$work" "$build/drive" --data "$(path_of 4090 relative)" /dev/null
+expect 1 "its path is too long" env -C "$work" "$build/skerry" --data "$(path_of 4090 relative)"
+
 expect 0 "a|--seed|b c" drive 'print(table.concat({...}, "|"))' a --seed "b c"
 expect 1 "script.lua:1: broken" drive 'error("broken")'
 expect 1 "script.lua:1:" drive 'this is not Lua'
