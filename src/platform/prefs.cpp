@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/disk.h"
 #include "platform/log.h"
 #include "platform/prefs_file.h"
 
@@ -32,6 +33,23 @@ const T* find(std::string_view key) {
     const T* value = std::get_if<T>(&found->second);
     if (!value) report_unreadable(key, "is of the wrong type");
     return value;
+}
+
+RoomMaker& room_maker() {
+    static auto* instance = new RoomMaker;
+    return *instance;
+}
+
+/// The save comes before whatever can be fetched again: a write that fails for want of room is tried once more, when
+/// room could be made.
+template <class Write>
+auto making_room(const files::Path& folder, Write write) {
+    try {
+        return write();
+    } catch (const std::exception&) {
+        if (!room_maker() || !disk::short_of_room(folder) || room_maker()() == 0) throw;
+    }
+    return write();
 }
 
 void set(std::string_view key, Value value) {
@@ -104,10 +122,14 @@ const Values& all() {
     return store().values;
 }
 
+RoomMaker set_room_maker(RoomMaker make_room) {
+    return std::exchange(room_maker(), std::move(make_room));
+}
+
 void open(const std::string& folder) {
     close();
     auto file = std::make_unique<File>(folder);
-    store().values = file->load();
+    store().values = making_room(folder, [&] { return file->load(); });
     store().file = std::move(file);
     back_up();
 }
@@ -116,7 +138,7 @@ bool commit() {
     Store& self = store();
     if (self.changed.empty()) return true;
     try {
-        if (self.file) self.file->write(self.changed, self.values);
+        if (self.file) making_room(self.file->folder(), [&] { self.file->write(self.changed, self.values); });
     } catch (const std::exception& failure) {
         self.failure = failure.what();
         if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ using Value = std::variant<std::int64_t, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 const Values& all();
+
+/// Frees room on the disk of the store by deleting what can be fetched again. Returns how many bytes it freed.
+using RoomMaker = std::function<std::uint64_t()>;
+/// Called when a write fails while the disk of the store is short of room (see `platform::disk`); when it frees
+/// anything, the write is tried once more. It stays set while the store is closed and opened. Returns the one that it
+/// replaces.
+RoomMaker set_room_maker(RoomMaker make_room);
 
 // The rest is for the app. Game code never has to save: a commit in mid-step would split the step's writes.
 

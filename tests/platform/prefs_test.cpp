@@ -9,6 +9,7 @@
 #include <csignal>
 #include <optional>
 
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/prefs_file.h"
 #include "support/log_capture.h"
@@ -374,6 +375,46 @@ TEST_F(Prefs, ALastSaveThatFailsSaysThatTheProgressWasNotSaved) {
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 7}}));
     prefs::set_int("gold", 9);
     EXPECT_TRUE(prefs::close());
+}
+
+TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
+    std::optional<FileSizeLimit> full_disk;
+    std::uint64_t free = disk::kept_for_the_save - 1, freed = 1 << 20;
+    int calls = 0;
+    disk::set_free_bytes_reader([&](const files::Path& path) {
+        EXPECT_EQ(path, folder.path());
+        return free;
+    });
+    prefs::set_room_maker([&] {
+        ++calls;
+        if (freed > 0) full_disk.reset();
+        return freed;
+    });
+
+    // The start's first write, and then a step's.
+    full_disk.emplace(0);
+    open();
+    full_disk.emplace(0);
+    prefs::set_int("gold", 7);
+    EXPECT_TRUE(prefs::commit());
+    EXPECT_EQ(calls, 2);
+
+    // With room to spare the failure has another cause; and where no room can be made the disk stays full.
+    for (const bool short_of_room : {false, true}) {
+        free = short_of_room ? disk::kept_for_the_save - 1 : disk::kept_for_the_save;
+        freed = 0;
+        full_disk.emplace(0);
+        prefs::set_int("gold", short_of_room ? 9 : 8);
+        EXPECT_FALSE(prefs::commit());
+        full_disk.reset();
+    }
+    EXPECT_EQ(calls, 3);
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+
+    prefs::set_room_maker({});
+    disk::set_free_bytes_reader({});
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 9}}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <csignal>
 
 #include "engine/assets/assets.h"
 #include "game/core/resources/ResmgrNative.h"
@@ -7,7 +10,9 @@
 #include "game/core/resources/TextAssetManager.h"
 #include "game/core/resources/UpdateHelper.h"
 #include "game/core/resources/download/DownloadTaskHandler.h"
+#include "platform/disk.h"
 #include "platform/http.h"
+#include "platform/prefs.h"
 #include "resource_server.h"
 #include "support/game_test.h"
 
@@ -15,7 +20,9 @@ namespace game {
 namespace {
 
 namespace files = platform::files;
+namespace disk = platform::disk;
 using Fault = ResourceServer::Fault;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -25,6 +32,28 @@ using testing::Not;
 
 /// While a request is open a step takes real time, so game time is sped up to keep the stalls short.
 constexpr float stall_time_scale = 4;
+
+/// A disk that holds what the saved game keeps free, the cache, and `room` bytes besides.
+class SmallDisk {
+public:
+    SmallDisk(const files::Path& cache, std::uint64_t room) : room(room) {
+        disk::set_free_bytes_reader([this, cache](const files::Path&) {
+            std::uint64_t used = 0;
+            std::error_code failure;
+            for (std::filesystem::recursive_directory_iterator file(cache, failure), end; !failure && file != end;
+                 file.increment(failure)) {
+                std::error_code gone;
+                const auto size = file->is_regular_file(gone) ? file->file_size(gone) : 0;
+                if (!gone) used += size;
+            }
+            const std::uint64_t size = disk::kept_for_the_save + this->room;
+            return std::optional(size - std::min(size, used));
+        });
+    }
+    ~SmallDisk() { disk::set_free_bytes_reader({}); }
+
+    std::uint64_t room;
+};
 
 const std::string table = "tables/extra.txt";
 const std::string first = "the first edition", second = std::string(600, 'a') + std::string(600, 'b');
@@ -190,6 +219,82 @@ TEST_F(UpdateTest, ADownloadCountsWhatIsAlreadyOnDiskAgainstItsListedSize) {
     const auto options = handler.RequestOptions();
     options.on_start(206, 600);
     EXPECT_TRUE(options.on_data(std::string(600, 'b')));
+}
+
+TEST_F(UpdateTest, ADownloadLeavesTheSaveItsRoomCountingWhatTheOthersUnderWayAnnounced) {
+    disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save + 1000; });
+    DownloadTaskHandler announced(cached("a"), 1200), unannounced(cached("b"), 1200);
+    announced.RequestOptions().on_start(200, 600);
+    const auto options = unannounced.RequestOptions();
+    options.on_start(200, std::nullopt);
+    EXPECT_TRUE(options.on_data(std::string(400, 'b')));
+    EXPECT_THROW(options.on_data(std::string(401, 'b')), std::runtime_error);
+    ASSERT_TRUE(unannounced.RefusedForRoom());
+    EXPECT_EQ(unannounced.RefusedForRoom()->wanted, 401);
+    EXPECT_EQ(unannounced.RefusedForRoom()->free, disk::kept_for_the_save + 400);
+    {
+        DownloadTaskHandler late(cached("c"), 1200);
+        EXPECT_THROW(late.RequestOptions().on_start(206, 401), std::runtime_error);
+        EXPECT_FALSE(announced.RefusedForRoom());
+    }
+    // What has been written takes its room on the disk itself.
+    EXPECT_TRUE(announced.RequestOptions().on_data(std::string(600, 'a')));
+    DownloadTaskHandler after(cached("d"), 1200);
+    EXPECT_NO_THROW(after.RequestOptions().on_start(200, 1000));
+    disk::set_free_bytes_reader({});
+}
+
+TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) {
+    const files::Path cache = data_folder() / "vercache";
+    SmallDisk disk(cache, 2 * 1200 + 1000);  // Two of the files, and the lists.
+    ResourceServer::Files published;
+    for (const char name : std::string("abcd")) published[fmt::format("tables/{}.txt", name)] = std::string(1200, name);
+    server.publish(1, published);
+    update();
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(cache)) {
+        if (file.path().parent_path().filename() == "tables") kept.push_back(file.path().filename());
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(testing::EndsWith(".txt"), testing::EndsWith(".txt")));
+    EXPECT_THAT(logged.take_warnings(),
+                ElementsAre(AllOf(HasSubstr("The download cache " + cache.string() + " takes no more: "),
+                                  HasSubstr(" wants 1200 bytes"))));
+
+    disk.room = 1 << 20;
+    update();
+    for (const auto& [name, bytes] : published) EXPECT_EQ(files::read(cached(name)), bytes) << name;
+}
+
+TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
+    install_first_edition();
+    SmallDisk disk(data_folder() / "vercache", 0);
+    // No write goes through until the cache has been emptied.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto empty_cache = platform::prefs::set_room_maker({});
+    platform::prefs::set_room_maker([&] {
+        setrlimit(RLIMIT_FSIZE, &normal);
+        return empty_cache();
+    });
+
+    platform::prefs::set_int("gold", 7);
+    step();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    platform::prefs::set_room_maker(empty_cache);
+    EXPECT_THAT(logged.take_warnings(),
+                Contains(HasSubstr("The saved game needed room, so the download cache " +
+                                   (data_folder() / "vercache").string() + " was emptied, which freed ")));
+    EXPECT_FALSE(exists(cached(table)));
+    EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
+    quit_and_reopen();
+    EXPECT_EQ(platform::prefs::get_int("gold"), 7);
+
+    disk.room = 1 << 20;
+    update();
+    EXPECT_EQ(files::read(cached(table)), first);
 }
 
 TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {

@@ -8,13 +8,65 @@
 #include "game/core/time/Timer.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/prefs.h"
 
 namespace game {
 namespace {
 
 namespace files = platform::files;
+namespace fs = std::filesystem;
 
 constexpr float remote_wait_seconds = 3;
+constexpr char cache_folder_name[] = "vercache";
+
+ResmgrNative* g_this = nullptr;  ///< The one instance, once it has been made.
+
+/// The bytes of the regular files under `folder`, links not followed.
+std::uint64_t BytesIn(const fs::path& folder) {
+    std::uint64_t bytes = 0;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        std::error_code unreadable;
+        if (entry->symlink_status(unreadable).type() != fs::file_type::regular) continue;
+        if (const auto size = entry->file_size(unreadable); !unreadable) bytes += size;
+    }
+    return bytes;
+}
+
+/// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
+/// that it freed.
+std::uint64_t EmptyCache() {
+    const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
+    const std::uint64_t held = BytesIn(folder);
+    if (held == 0) return 0;
+    std::vector<fs::path> entries;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        entries.push_back(entry->path());
+    }
+    for (const auto& entry : entries) fs::remove_all(entry, failure);
+    const std::uint64_t freed = held - std::min(held, BytesIn(folder));
+    if (freed == 0) return 0;
+    if (g_this) {
+        // Nothing reads them from the cache again; the next update fetches them.
+        for (auto& [name, group] : g_this->verLocal->groups) {
+            for (auto& [path, entry] : group.listfiles) {
+                if (entry->state != ResState_UseDownloaded) continue;
+                entry->state = ResState_UseRemote;
+                entry->needupdate = true;
+            }
+        }
+    }
+    log::warning(
+        "The saved game needed room, so the download cache {} was emptied, which freed {} bytes. Its files are "
+        "fetched again when there is room",
+        folder.string(), freed);
+    return freed;
+}
+
+// Set before the store opens, so that the first write of a start may have the room too.
+[[maybe_unused]] const bool cache_gives_way_to_the_save = (platform::prefs::set_room_maker(EmptyCache), true);
 
 /// Reads an entry with one of its `BeginLoad` methods, or reports that there is none.
 template <class Callback>
@@ -30,7 +82,8 @@ bool IsListableName(std::string_view name) {
 }  // namespace
 
 ResmgrNative::ResmgrNative() : localurl(files::shipped_folder()) {
-    cacheurl = files::data_folder() / "vercache";
+    cacheurl = files::data_folder() / cache_folder_name;
+    g_this = this;
 }
 
 void ResmgrNative::BeginInit(std::string remoteURL, OnInit onInit, Groups groups, int taskMaxCount, bool checkRemote) {

@@ -2,6 +2,7 @@
 
 #include "game/core/logging/GameLog.h"
 #include "game/core/resources/download/DownloadTaskHandler.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -10,10 +11,13 @@ namespace {
 
 constexpr int range_not_satisfiable = 416;
 
+/// A full disk refuses every download of the update, and one warning says why.
+bool warned_of_room = false;
+
 }  // namespace
 
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> task, const std::filesystem::path& cache_folder)
-    : task(std::move(task)) {
+    : task(std::move(task)), cache_folder_(cache_folder) {
     if (this->task->download) file_ = platform::files::inside(cache_folder, this->task->path);
     WebRequest();
 }
@@ -69,6 +73,18 @@ void DownTaskRunner::RefuseTooLarge(Response& response) {
     response.warned = true;
 }
 
+void DownTaskRunner::RefuseForRoom(Response& response) {
+    // A part of a file that cannot be finished would only hold room that the save needs.
+    handler->CleanTemp();
+    const auto& [wanted, free] = *handler->RefusedForRoom();
+    const std::string text = fmt::format(
+        "The download cache {} takes no more: {} wants {} bytes, and the disk has {} left beside the "
+        "downloads under way, of which it keeps {} for the saved game. It is fetched again when there is room",
+        cache_folder_.string(), task->path, wanted, free, platform::disk::kept_for_the_save);
+    std::exchange(warned_of_room, true) ? log::info("{}", text) : log::warning("{}", text);
+    response.warned = true;
+}
+
 Response DownTaskRunner::Finish() {
     Response response{.url = task->url};
     if (!www->succeeded()) {
@@ -77,6 +93,7 @@ Response DownTaskRunner::Finish() {
         // What was saved is no beginning of the file that the server has now.
         if (handler && www->status() == range_not_satisfiable) handler->CleanTemp();
         if (handler && handler->TooLarge()) RefuseTooLarge(response);
+        if (handler && handler->RefusedForRoom()) RefuseForRoom(response);
     } else if (!handler) {
         response.bytes = www->body();
     } else {

@@ -38,8 +38,9 @@ private:
     /// Ends the request. What a download has received stays on disk for the next attempt.
     void Abort();
     void RefuseTooLarge(Response& response);
+    void RefuseForRoom(Response& response);
 
-    std::filesystem::path file_;
+    std::filesystem::path cache_folder_, file_;
     std::unique_ptr<DownloadTaskHandler> handler;  ///< Only for a download. Outlives `www`, which calls it.
     std::unique_ptr<platform::http::Request> www;
     std::uint64_t bytes_seen_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/scene/frame.h"
 #include "game/core/logging/GameLog.h"
 #include "game/core/util/FileUtility.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -10,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr int whole_content = 200, partial_content = 206;
+
+/// The bytes that the downloads under way have announced and not yet written: room that they are about to take.
+std::uint64_t claimed_by_all = 0;
 
 }  // namespace
 
@@ -25,6 +29,10 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
+}
+
+DownloadTaskHandler::~DownloadTaskHandler() {
+    Claim(0);
 }
 
 platform::http::Options DownloadTaskHandler::RequestOptions() {
@@ -47,12 +55,18 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
     std::error_code ignored;  // A missing folder shows as a failed write.
     std::filesystem::create_directories(temp_path_.parent_path(), ignored);
     mFileStream.open(temp_path_, std::ios::binary | (mLocalFileSize > 0 ? std::ios::app : std::ios::trunc));
+    if (length) {
+        CheckRoom(*length);
+        Claim(*length);
+    }
 }
 
 bool DownloadTaskHandler::Receive(std::string_view block) {
     CheckSize(CurFileSize + block.size());
+    CheckRoom(std::max<std::uint64_t>(claimed_, block.size()));
     if (!mFileStream.write(block.data(), std::ssize(block))) return false;
     CurFileSize += block.size();
+    Claim(claimed_ - std::min<std::uint64_t>(claimed_, block.size()));
     SampleSpeed();
     return true;
 }
@@ -61,6 +75,20 @@ void DownloadTaskHandler::CheckSize(std::uint64_t bytes) {
     if (bytes <= most_bytes_) return;
     too_large_ = true;
     throw std::length_error(fmt::format("the download passes {} bytes", most_bytes_));
+}
+
+void DownloadTaskHandler::CheckRoom(std::uint64_t bytes) {
+    // What the other downloads under way have announced is as good as written.
+    const std::uint64_t others = claimed_by_all - claimed_;
+    const auto free = platform::disk::free_bytes(temp_path_.parent_path());
+    if (!free || *free >= others + bytes + platform::disk::kept_for_the_save) return;
+    no_room_ = NoRoom{.wanted = bytes, .free = *free - std::min(*free, others)};
+    throw std::runtime_error("the disk has no room for it beside the saved game");
+}
+
+void DownloadTaskHandler::Claim(std::uint64_t bytes) {
+    claimed_by_all = claimed_by_all - claimed_ + bytes;
+    claimed_ = bytes;
 }
 
 void DownloadTaskHandler::SampleSpeed() {
@@ -73,6 +101,7 @@ void DownloadTaskHandler::SampleSpeed() {
 
 std::string DownloadTaskHandler::Complete(const platform::http::Request& request, const DownTask::Verify& verify) {
     mFileStream.close();
+    Claim(0);
     DownloadSpeed = 0;
     std::string bytes;
     ResError fault;
@@ -108,6 +137,7 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
 
 void DownloadTaskHandler::CleanTemp() {
     mFileStream.close();
+    Claim(0);
     FileUtility::SafeDeleteFile(temp_path_);
 }
 

@@ -17,8 +17,10 @@ namespace game {
 
 class DownloadTaskHandler {
 public:
-    /// A download stops with an error when it passes `most_bytes` in all, counting what is already on disk.
+    /// A download stops with an error when it passes `most_bytes` in all, counting what is already on disk, or when it
+    /// would leave its disk short of the room that the saved game needs.
     DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes);
+    ~DownloadTaskHandler();
 
     /// The options of a request that asks for the missing bytes and hands them to this receiver.
     platform::http::Options RequestOptions();
@@ -36,11 +38,21 @@ public:
     /// Whether the answer was refused for passing `MostBytes()`.
     bool TooLarge() const { return too_large_; }
 
+    /// Why a download was refused for the room that it would take.
+    struct NoRoom {
+        std::uint64_t wanted;  ///< The bytes still to come, or of the block, when their number was unknown.
+        std::uint64_t free;    ///< On the disk then, less what the other downloads under way announced.
+    };
+    const std::optional<NoRoom>& RefusedForRoom() const { return no_room_; }
+
 private:
     void Begin(int status, std::optional<std::uint64_t> length);
     bool Receive(std::string_view block);
     void SampleSpeed();
     void CheckSize(std::uint64_t bytes);
+    void CheckRoom(std::uint64_t bytes);
+    /// Counts the bytes that this download is yet to write against the disk's room.
+    void Claim(std::uint64_t bytes);
     ResError FindFault(const platform::http::Request& request, std::string_view bytes,
                        const DownTask::Verify& verify) const;
 
@@ -54,6 +66,8 @@ private:
     float DownloadSpeed = 0;  ///< Bytes per second.
     std::uint64_t most_bytes_;
     bool too_large_ = false;
+    std::uint64_t claimed_ = 0;
+    std::optional<NoRoom> no_room_;
 };
 
 }  // namespace game
