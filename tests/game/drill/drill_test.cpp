@@ -50,13 +50,26 @@ TEST_F(Drill, TheBagGrowsByLayersAndUnloadsOnlyStones) {
     std::vector<Ref<Object>> stones;
     for (int i = 0; i < 5; ++i) {
         stones.push_back(Object::create("stone", bag.GetTranPoint()));
-        stones.back()->add<BuildingBlockStone>()->StoneValue = 0.9f;
+        const Ref<BuildingBlockStone> stone = stones.back()->add<BuildingBlockStone>();
+        stone->StoneValue = 0.9f;
+        stone->ore = bag.Settle(stone->StoneValue);
     }
+    // The third and the fifth pay; the others fill the pool.
+    EXPECT_EQ(platform::prefs::get_string("StoneOreInFlight"), "2");
     bag.PushPlayerBag();
     wait(2);
     EXPECT_TRUE(stray);
     EXPECT_EQ(std::ranges::count(stones, nullptr), 5);
-    EXPECT_EQ(DataManager::mAccount->TotalOre(), 2);  // The third and the fifth pay; the others fill the pool.
+    EXPECT_EQ(DataManager::mAccount->TotalOre(), 2);
+    EXPECT_FALSE(platform::prefs::has("StoneOreInFlight"));
+}
+
+TEST_F(Drill, OreOwedByStonesThatNeverLandedIsPaidWhenTheFieldIsSetUp) {
+    platform::prefs::set_string("StoneOreInFlight", "7");
+    boot();
+    wait(5);
+    EXPECT_EQ(DataManager::mAccount->TotalOre(), 7);
+    EXPECT_FALSE(platform::prefs::has("StoneOreInFlight"));
 }
 
 TEST_F(Drill, ASecondSuperDrillExtendsTheFirst) {

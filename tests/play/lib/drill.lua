@@ -43,11 +43,16 @@ function drill.dig_until(left)
   end
 end
 
--- Back into the bay, and waits for the load to be paid.
-function drill.alight()
+-- Back into the bay, as far as the step in which the player gets out and the load sets off.
+function drill.park()
   steer(yard.x, yard.z + 5, 30)
   steer(yard.x, yard.z - 1, 10, function() return not drill.is_driving() end)
   assert(not drill.is_driving(), "he is still aboard")
+end
+
+-- Parks, and waits for the load to be paid.
+function drill.alight()
+  drill.park()
   game.wait(3)
 end
 

@@ -45,6 +45,7 @@ public:
     bool 收集 = false;  ///< The drill has gathered it.
     int level = 1;
     float StoneValue = 0;
+    Amount ore = 0;  ///< What it pays as it reaches the player; owed from when it is made.
 };
 
 }  // namespace game

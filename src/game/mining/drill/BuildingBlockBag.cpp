@@ -3,6 +3,7 @@
 #include "game/core/Const.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/Saved.h"
 #include "game/data/equipment/WeaponLevel1DataManger.h"
 #include "game/mining/actors/Player.h"
 #include "game/mining/drill/BuildingBlock.h"
@@ -22,11 +23,23 @@ constexpr int stones_per_step = 6;
 constexpr float rest_seconds = 3;  // After the last stone has set off.
 constexpr float drop_pause_seconds = 30;
 
+/// The ore of the stones that are made and have not yet reached the player, in the field, in the bag or on their way.
+SavedAmount OwedOre() {
+    return SavedAmount("StoneOreInFlight");
+}
+
+void SetOwedOre(Amount ore) {
+    ore > 0 ? OwedOre().Set(ore) : OwedOre().Delete();
+}
+
 }  // namespace
 
+// Stones that never landed went with their scene, or with a run that was cut short: they are paid for here.
 void BuildingBlockBag::Init() {
     Instance = this;
     ObjList = object().children();
+    if (const Amount owed = OwedOre().Get(); owed > 0) UIOre::I().OnFlushRock(owed);
+    OwedOre().Delete();
 }
 
 Ref<Object> BuildingBlockBag::GetTranPoint() {
@@ -64,21 +77,30 @@ void BuildingBlockBag::Throw(const Ref<BuildingBlockStone>& stone, const Ref<Obj
     const Ref<Object> peak = BuildingVehicle::Instance->获取路径高点(slot);
     const Ref<Bezier> flight = stone->object().add<Bezier>();
     flight->controlPoints = {slot, peak, Player::Instance->modelObj};
-    flight->action = [this, stone, peak] {
+    flight->action = [stone, peak] {
         stone->object().destroy();
         PoolManager::DestroyPoolObject(peak);
-        Cash(stone->StoneValue);
+        Land(stone->ore);
     };
 }
 
-// A stone either fills the pool or draws one payment from it, never both.
-void BuildingBlockBag::Cash(float value) {
+// A stone either fills the pool or draws one payment from it, never both. Stones are settled in the order in which
+// they are made.
+Amount BuildingBlockBag::Settle(float value) {
     if (StoneValue < 1) {
         StoneValue += value;
-    } else {
-        StoneValue -= 1;
-        UIOre::I().OnFlushRock(OrePerPayment());
+        return 0;
     }
+    StoneValue -= 1;
+    const Amount ore = OrePerPayment();
+    SetOwedOre(OwedOre().Get() + ore);
+    return ore;
+}
+
+void BuildingBlockBag::Land(Amount ore) {
+    if (ore <= 0) return;
+    SetOwedOre(OwedOre().Get() - ore);
+    UIOre::I().OnFlushRock(ore);
 }
 
 Amount BuildingBlockBag::OrePerPayment() {

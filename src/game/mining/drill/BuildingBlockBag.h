@@ -26,6 +26,10 @@ public:
     /// Throws every stone to the player.
     void PushPlayerBag() { start_routine(EPushPlayerBag()); }
 
+    /// Settles what a new stone of that value pays when it lands, and saves that as owed in the same step: a run
+    /// that ends before the stone lands leaves the ore to the next.
+    Amount Settle(float value);
+
     /// Whether that entry of the blocks' drop table may drop now. A yes holds the next one back for a while.
     bool ClaimDrop(int drop);
 
@@ -33,12 +37,12 @@ private:
     void Init() override;
     Routine EPushPlayerBag();
     void Throw(const Ref<BuildingBlockStone>& stone, const Ref<Object>& slot);
-    void Cash(float value);
+    static void Land(Amount ore);
     static Amount OrePerPayment();
 
     std::vector<Ref<Object>> ObjList;  ///< The slots.
     int objIndx = 0;                   ///< The next to fill.
-    float StoneValue = 0;              ///< Value that has arrived and is not yet paid.
+    float StoneValue = 0;              ///< Value of stones made and not yet paid out.
     std::array<bool, 3> 是否掉落{};    ///< A prop of that kind has dropped lately.
 };
 

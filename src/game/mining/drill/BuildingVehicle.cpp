@@ -295,9 +295,12 @@ void BuildingVehicle::AddBlockValue(float value, int level, Vec3 place) {
     CurrentStoneValue += value * StoneRate;
     if (++blocks_in_stone_ < blocks_per_stone) return;
     blocks_in_stone_ = 0;
+    const float stone_value = std::exchange(CurrentStoneValue, 0);
+    const Amount ore = BuildingBlockBag::Instance->Settle(stone_value);
     const auto stone = instantiate(moneyTemplates.at(level - 1), place, no_rotation)->require<BuildingBlockStone>();
     stone->level = level;
-    stone->StoneValue = std::exchange(CurrentStoneValue, 0);
+    stone->StoneValue = stone_value;
+    stone->ore = ore;
 }
 
 Ref<Object> BuildingVehicle::获取路径高点(const Ref<Object>& target) const {

@@ -32,7 +32,7 @@ public:
     bool CountForProp();
     /// Counts one toward the next interstitial; true when that is due.
     bool CountForAd();
-    /// Adds one block's value. Every third block leaves the sum behind as a stone.
+    /// Adds one block's value. Every third block leaves the sum behind as a stone, whose ore is owed until it lands.
     void AddBlockValue(float value, int level, Vec3 place);
 
     /// Runs the super drill for that long, after what is left of a running one.
