@@ -179,7 +179,9 @@ public:
 
 private:
     void write_rows(const Keys& keys, const Values& values) {
-        const Statement store = prepare("INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        // Named columns, and a row that is updated rather than replaced, keep what a newer version adds to the table.
+        const Statement store = prepare(
+            "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         const Statement erase = prepare("DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
             const auto found = values.find(key);
