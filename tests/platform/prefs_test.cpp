@@ -343,7 +343,8 @@ TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
             ADD_FAILURE() << "it played on with the log " << (log_kept ? "kept" : "missing");
         } catch (const std::runtime_error& refusal) {
             EXPECT_THAT(refusal.what(), HasSubstr("cannot open the saved game: ")) << refusal.what();
-            EXPECT_THAT(refusal.what(), HasSubstr("(is the disk full?)")) << refusal.what();
+            // A limit on the size of files, which is not a full disk.
+            EXPECT_THAT(refusal.what(), testing::EndsWith("disk I/O error: File too large")) << refusal.what();
         }
         EXPECT_THAT(names_in_folder(), testing::IsSubsetOf(before));
         open();
