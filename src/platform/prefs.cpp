@@ -150,9 +150,18 @@ bool commit() {
 }
 
 void back_up() {
-    if (!store().file) return;
+    Store& self = store();
+    if (!self.file) return;
+    // Commits need not wait for the disk, so this is where they are seen to reach it.
     try {
-        store().file->write_copy(store().values);
+        self.file->sync();
+        if (self.changed.empty() && std::exchange(self.failing, false)) log::info("Saving works again");
+    } catch (const std::exception& failure) {
+        self.failure = failure.what();
+        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+    }
+    try {
+        self.file->write_copy(self.values);
     } catch (const std::exception& failure) {
         log::warning("The spare copy of the saved game was not refreshed: {}", failure.what());
     }
@@ -160,8 +169,9 @@ void back_up() {
 
 bool close() {
     if (store().wiped) remove_all();
-    const bool saved = commit();
+    commit();
     back_up();
+    const bool saved = !store().failing;
     if (!saved) {
         // The last word: the player must not take the game for saved.
         log::error("The progress since the last save was not saved, because {} could not be written to: {}",

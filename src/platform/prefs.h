@@ -53,11 +53,12 @@ void open(const std::string& folder);
 /// Writes all changes since the last commit, or none. A failure is logged, and the next commit tries them again.
 bool commit();
 
-/// Refreshes the last good copy, as opening and closing do.
+/// Waits until the commits are on the disk, and refreshes the last good copy, as opening and closing do. A failure to
+/// sync is reported as a failed commit is.
 void back_up();
 
 /// Commits, releases the folder and forgets all values. Returns false, after an error that says the progress was not
-/// saved, when the changes could not be written.
+/// saved, when the changes could not be written or the disk did not confirm them.
 bool close();
 
 }  // namespace platform::prefs

@@ -163,10 +163,17 @@ public:
         return values;
     }
 
-    /// A commit then appends to a log and need not wait for the disk, so it fits in a frame.
-    void use_write_ahead_log() { run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"); }
+    /// A commit then appends to a log and need not wait for the disk, so it fits in a frame. Only a checkpoint waits
+    /// for the disk, and SQLite's own would drop its errors, so this one runs them instead.
+    void use_write_ahead_log() {
+        run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        sqlite3_wal_hook(connection_.get(), count_log_pages, this);
+    }
 
     void write(const Keys& keys, const Values& values) {
+        // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
+        // they do while the disk is full.
+        if (unsynced_) checkpoint();
         run("BEGIN IMMEDIATE");
         try {
             write_rows(keys, values);
@@ -175,11 +182,30 @@ public:
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        if (log_pages_ >= checkpoint_pages) checkpoint();
+    }
+
+    /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
+    void checkpoint() {
+        unsynced_ = true;
+        check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        unsynced_ = false;
+        log_pages_ = 0;
     }
 
 private:
+    /// SQLite's own default, which keeps the log to a few MiB.
+    static constexpr int checkpoint_pages = 1000;
+
+    static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(database)->log_pages_ = pages;
+        return SQLITE_OK;
+    }
+
     void write_rows(const Keys& keys, const Values& values) {
-        const Statement store = prepare("INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        // Named columns, and a row that is updated rather than replaced, keep what a newer version adds to the table.
+        const Statement store = prepare(
+            "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         const Statement erase = prepare("DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
             const auto found = values.find(key);
@@ -217,16 +243,27 @@ private:
 
     void check(int result) const {
         if (result == SQLITE_OK) return;
+        // SQLite gives up at the system call that failed, so that call set errno last. It keeps the number itself only
+        // for some calls, and not for a write inside a statement.
+        const int system_error = errno;
         std::string message = fmt::format("{}: {}", label_, sqlite3_errmsg(connection_.get()));
         // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
-        if (result == SQLITE_IOERR) message += " (is the disk full?)";
+        // The system's reason tells a failing disk or a read-only filesystem from a full one. A short read is no
+        // system error.
+        if (result == SQLITE_IOERR && system_error != 0 &&
+            sqlite3_extended_errcode(connection_.get()) != SQLITE_IOERR_SHORT_READ) {
+            message += fmt::format(": {}", std::strerror(system_error));
+            if (system_error == ENOSPC || system_error == EDQUOT) message += " (is the disk full?)";
+        }
         if (result == SQLITE_READONLY) message += " (the data folder and every file in it must be writable)";
         throw std::runtime_error(message);
     }
 
     std::string label_;
     std::unique_ptr<sqlite3, Close> connection_;
+    int log_pages_ = 0;
+    bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
 };
 
 File::File(const files::Path& folder)
@@ -350,6 +387,10 @@ std::optional<std::string> File::set_aside() const {
 
 void File::write(const Keys& keys, const Values& values) {
     database_->write(keys, values);
+}
+
+void File::sync() {
+    database_->checkpoint();
 }
 
 void File::write_copy(const Values& values) const {

@@ -27,8 +27,11 @@ public:
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
-    /// failure.
+    /// failure, and while the disk has not confirmed earlier writes.
     void write(const Keys& keys, const Values& values);
+
+    /// Waits until every write is on the disk. Throws when the disk does not confirm them.
+    void sync();
 
     /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it.
     void write_copy(const Values& values) const;

@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,6 +38,28 @@ public:
 private:
     rlimit normal_{};
 };
+
+/// Runs SQL on a database, as another version of the game might, and returns the rows it gives, cells joined by " "
+/// and rows by "; ".
+std::string run_sql(const files::Path& database, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    std::string rows;
+    const auto add_row = [](void* rows, int count, char** cells, char**) {
+        auto& text = *static_cast<std::string*>(rows);
+        if (!text.empty()) text += "; ";
+        for (int cell = 0; cell < count; ++cell) {
+            text += fmt::format("{}{}", cell ? " " : "", cells[cell] ? cells[cell] : "NULL");
+        }
+        return 0;
+    };
+    char* error = nullptr;
+    sqlite3_exec(connection, sql, add_row, &rows, &error);
+    if (error) rows = fmt::format("error: {}", error);
+    sqlite3_free(error);
+    sqlite3_close(connection);
+    return rows;
+}
 
 class Prefs : public testing::Test {
 protected:
@@ -102,6 +125,33 @@ TEST_F(Prefs, ValuesComeBackWithTheirTypes) {
     prefs::set_int("ore", 1);
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"ore", 1}}));
+}
+
+TEST_F(Prefs, ANewerLayoutIsWrittenToAndWhatItAddsIsKept) {
+    open();
+    prefs::set_int("gold", 5);
+    prefs::set_int("ore", 1);
+    prefs::close();
+    // A column with a default, one that may be null, and a table of its own.
+    EXPECT_EQ(run_sql(file("prefs.db"),
+                      "ALTER TABLE prefs ADD COLUMN synced INTEGER DEFAULT 0;"
+                      "ALTER TABLE prefs ADD COLUMN note TEXT; UPDATE prefs SET synced = 1, note = 'x';"
+                      "CREATE TABLE quests (id PRIMARY KEY); INSERT INTO quests VALUES ('first')"),
+              "");
+
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 5}, {"ore", 1}}));
+    prefs::set_int("gold", 6);
+    prefs::set_int("wood", 2);
+    prefs::remove("ore");
+    EXPECT_TRUE(prefs::commit());
+    prefs::close();
+    EXPECT_THAT(logged.take_warnings(), testing::IsEmpty());
+    EXPECT_EQ(run_sql(file("prefs.db"), "SELECT * FROM prefs; SELECT * FROM quests"),
+              "gold 6 1 x; wood 2 0 NULL; first");
+
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 6}, {"wood", 2}}));
 }
 
 TEST_F(Prefs, AKillBetweenTheWritesOfAStepKeepsNoneOfThem) {
@@ -327,7 +377,8 @@ TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
             ADD_FAILURE() << "it played on with the log " << (log_kept ? "kept" : "missing");
         } catch (const std::runtime_error& refusal) {
             EXPECT_THAT(refusal.what(), HasSubstr("cannot open the saved game: ")) << refusal.what();
-            EXPECT_THAT(refusal.what(), HasSubstr("(is the disk full?)")) << refusal.what();
+            // A limit on the size of files, which is not a full disk.
+            EXPECT_THAT(refusal.what(), testing::EndsWith("disk I/O error: File too large")) << refusal.what();
         }
         EXPECT_THAT(names_in_folder(), testing::IsSubsetOf(before));
         open();

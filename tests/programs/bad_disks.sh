@@ -58,7 +58,8 @@ with_room() {
     echo "$2" >"$work/script.lua"
     (trap '' XFSZ && ulimit -f "$1" && "$build/drive" --data "$data" "$work/script.lua")
 }
-expect 1 "is the disk full?" with_room 0 ''
+# A limit on the size of files is named as such: a full disk is asked about only when the system says so.
+expect 1 "disk I/O error: File too large" with_room 0 ''
 expect_whole
 expect 0 "Saving failed and will be tried again" with_room 40 "$PLAY; game.errors(); game.kill()"
 expect_whole

@@ -1,0 +1,86 @@
+#!/bin/bash
+# A disk that fails to sync what was written to it, or is full: the game names the system's reason, and a quit whose
+# progress may not be on the disk says so as its last word, with status 1. Takes the build folder.
+source "$(dirname "$0")/expect.sh"
+export LUA_PATH="$(dirname "$0")/../play/lib/?.lua;;"
+data=$work/data
+
+# Each program runs with the syncs of its files failing while this file exists.
+export FAIL_SYNCS_WHILE=$work/failing LD_PRELOAD=$build/failing_syncs.so
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+FAIL='io.open(os.getenv("FAIL_SYNCS_WHILE"), "w"):close()'
+HEAL='os.remove(os.getenv("FAIL_SYNCS_WHILE"))'
+
+PLAY='local play = require "play"; play.start(); play.mine_until(play.ore() + 5)'
+WHOLE="$PLAY; print('house ' .. play.house_level() .. ', gold ' .. play.gold())"
+
+# last_line COMMAND...: the command's status, and only its last line of output, in brackets.
+last_line() {
+    local output status
+    output=$("$@" 2>&1)
+    status=$?
+    printf '[%s]\n' "${output##*$'\n'}"
+    return $status
+}
+# Checks the save with the disk mended, and starts the next case from a fresh copy.
+expect_whole() {
+    rm -f "$FAIL_SYNCS_WHILE"
+    expect 0 "house 3, gold 777" drive "$WHOLE"
+    rm -rf "$data"
+    cp -r "$work/played" "$data"
+}
+NOT_SAVED="The progress since the last save was not saved, because $data could not be written to: $data/prefs.db: \
+disk I/O error: Input/output error]"
+
+expect 0 "" drive "require('play').skip_ahead { house = 3, gold = 777, built = { 'shop' } }; $PLAY"
+cp -r "$data" "$work/played"
+
+# The first write of a start is refused, and the reason is the system's, not a full disk.
+touch "$FAIL_SYNCS_WHILE"
+expect 1 "[drive: cannot open the saved game: $data/prefs.db: disk I/O error: Input/output error]" last_line drive ''
+expect_whole
+
+# Only a disk that is really full is asked about. It is a filesystem of its own, where the system allows one.
+full_disk() {
+    unshare -rm bash -c 'mount -t tmpfs -o size=256k tmpfs "$1" && cp -r "$2" "$1/data" || exit
+        head -c 1M /dev/zero >"$1/filler" 2>/dev/null
+        "$3" --data "$1/data" /dev/null' - "$work/disk" "$work/played" "$build/drive"
+}
+if mkdir "$work/disk" && unshare -rm true 2>/dev/null; then
+    expect 1 "[drive: cannot open the saved game: $work/disk/data/prefs.db: disk I/O error: No space left on device \
+(is the disk full?)]" last_line full_disk
+else
+    echo "A full disk is not tried: this system allows no mounts of our own"
+fi
+
+# Play is told once and goes on, its steps kept in memory. Once the disk confirms the writes again, they are saved.
+healed=$(drive "$PLAY; $FAIL; game.away(60); play.mine_until(play.ore() + 5)
+    local errors = game.errors()
+    print(#errors .. ' error: ' .. errors[1])
+    $HEAL; game.wait(1)
+    print(table.concat(game.log(), '\n'):match('Saving works again') or 'not working again')
+    print('ore ' .. play.ore()); game.kill()" 2>&1)
+expect 0 "1 error: Saving failed and will be tried again: $data/prefs.db: disk I/O error: Input/output error
+Saving works again" echo "$healed"
+expect 0 "[${healed##*$'\n'}]" drive "print('[ore ' .. require('play').ore() .. ']')"
+expect_whole
+
+# A quit while the syncs fail.
+expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; play.mine_until(play.ore() + 5); game.errors()"
+expect_whole
+
+# The real game on a private display, until its window shows. Then the syncs fail, and it is asked to quit as a desktop
+# that logs out would.
+quit_while_syncs_fail() {
+    xvfb-run -a -s '-screen 0 720x1280x24' bash -c '
+        SDL_AUDIODRIVER=none "$1" --data "$2" --size 270x480 &
+        timeout 60 xdotool search --sync --onlyvisible --name "^Skerry$" >/dev/null
+        sleep 1
+        touch "$FAIL_SYNCS_WHILE"
+        kill -TERM $!
+        wait $!' - "$build/skerry" "$data"
+}
+expect 1 "$NOT_SAVED" last_line quit_while_syncs_fail
+expect_whole
+
+exit $((failures > 0))
