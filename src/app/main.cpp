@@ -10,6 +10,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/guard.h"
 #include "platform/device.h"
+#include "platform/end_signals.h"
 #include "platform/files.h"
 #include "platform/window.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 void play(App& app, platform::Window& window) {
     Pacer pacer(Pacer::Clock::now());
-    while (!window.close_requested() && !engine::quit_requested()) {
+    while (!window.close_requested() && !engine::quit_requested() && !platform::end_signals::received()) {
         window.poll();
         app.set_foreground(window.in_foreground());
         if (!app.in_foreground()) {
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     command.add_option("--size", size, "The window's size (default: 540x960, or what fits)")->type_name("WxH");
     CLI11_PARSE(command, argc, argv);
 
+    // A terminal that is closed, or a desktop that logs out, ends the game as its window's close button does.
+    platform::end_signals::catch_them();
     try {
         return app::run(data_folder, size) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
