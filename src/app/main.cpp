@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/end_signals.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/window.h"
 
 namespace app {
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     try {
         return app::run(data_folder, size) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "skerry: {}\n", failure.what());
+        fmt::print(stderr, "skerry: {}\n", platform::log::printable(failure.what()));
         return EXIT_FAILURE;
     }
 }
