@@ -10,7 +10,9 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/guard.h"
 #include "platform/device.h"
+#include "platform/end_signals.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/window.h"
 
 namespace app {
@@ -18,7 +20,7 @@ namespace {
 
 void play(App& app, platform::Window& window) {
     Pacer pacer(Pacer::Clock::now());
-    while (!window.close_requested() && !engine::quit_requested()) {
+    while (!window.close_requested() && !engine::quit_requested() && !platform::end_signals::received()) {
         window.poll();
         app.set_foreground(window.in_foreground());
         if (!app.in_foreground()) {
@@ -63,10 +65,12 @@ int main(int argc, char** argv) {
     command.add_option("--size", size, "The window's size (default: 540x960, or what fits)")->type_name("WxH");
     CLI11_PARSE(command, argc, argv);
 
+    // A terminal that is closed, or a desktop that logs out, ends the game as its window's close button does.
+    platform::end_signals::catch_them();
     try {
         return app::run(data_folder, size) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "skerry: {}\n", failure.what());
+        fmt::print(stderr, "skerry: {}\n", platform::log::printable(failure.what()));
         return EXIT_FAILURE;
     }
 }

@@ -17,8 +17,14 @@ struct Entry {
     std::string text;
 };
 
-/// Writes a ready text; braces in it mean nothing.
+/// Writes a ready text; braces in it mean nothing. Its control characters and the bytes that are no UTF-8 are shown
+/// escaped, on the terminal and to subscribers, so that a text from outside can neither move the cursor nor begin a
+/// line of its own.
 void write(Level level, std::string_view text);
+
+/// The text with control characters written as "\n", "\t", "\r" or "\x1b", and each byte that is not part of a
+/// character in UTF-8 as "\xff". Printable characters of every script stay as they are.
+std::string printable(std::string_view text);
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {

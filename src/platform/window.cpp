@@ -34,6 +34,7 @@ void start_video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger arrives as the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // The programs catch the signals to end themselves.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || shows_nothing()) {
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
     }

@@ -9,6 +9,7 @@
 #include "app/screen_size.h"
 #include "call.h"
 #include "platform/device.h"
+#include "platform/end_signals.h"
 #include "run.h"
 
 namespace drive {
@@ -37,7 +38,7 @@ void search_beside(lua_State* lua, const platform::files::Path& script) {
     lua_pop(lua, 2);
 }
 
-/// Whether the script ran to its end.
+/// Whether the script ran to its end, or to the step at which a signal asked the driver to end.
 bool run_script(const Arguments& arguments) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
     lua_State* lua = state.get();
@@ -54,7 +55,7 @@ bool run_script(const Arguments& arguments) {
         if (lua_pcall(lua, count, 0, handler) == LUA_OK) return true;
     }
     fmt::print(stderr, "drive: {}\n", lua_tostring(lua, -1));
-    return false;
+    return platform::end_signals::received() != 0;
 }
 
 int drive(const Arguments& arguments) {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps the script's prints in order with the log.
+    platform::end_signals::catch_them();       // Ending the driver ends the game as the game itself would end.
     try {
         return drive::drive(arguments);
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/scene/frame.h"
+#include "platform/end_signals.h"
 
 namespace drive {
 namespace {
@@ -42,6 +43,8 @@ Run& Run::current() {
 
 void Run::step(int count) {
     for (int i = 0; i < count; ++i) {
+        if (const int signal = platform::end_signals::received())
+            throw std::runtime_error(fmt::format("stopped by {}", platform::end_signals::name(signal)));
         if (stepped.empty()) {
             app_->step();
         } else {

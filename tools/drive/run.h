@@ -24,6 +24,7 @@ public:
 
     app::App& app() { return *app_; }
 
+    /// Throws once a signal has asked the driver to end, so that the script stops there and the app quits normally.
     void step(int count = 1);
     /// Raised after every step, with the milliseconds that it took.
     engine::Signal<double> stepped;

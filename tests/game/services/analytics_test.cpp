@@ -205,6 +205,22 @@ TEST_F(AnalyticsTest, OnlySoundThresholdsAreTakenFromTheServer) {
         EXPECT_THAT(lines, testing::Each(Not(HasSubstr("secret-token"))));
 }
 
+TEST_F(AnalyticsTest, AServersTextReachesTheTerminalEscaped) {
+    start();
+    settings::set("revenue_thresholds_url", http::file_url(data_folder()));
+    files::write(data_folder() / "o/Public/Taichi.json.txt", R"({"\u001b[2J\nerror: injected line": [1.0]})");
+    testing::internal::CaptureStderr();
+    Taichi::Instance().InitTaichi();
+    wait(0.5f);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+
+    const std::string shown = R"(the thresholds of \x1b[2J\nerror: injected line are not five decimal numbers)";
+    EXPECT_THAT(terminal, HasSubstr(shown));
+    EXPECT_THAT(terminal, Not(HasSubstr("\x1b")));
+    EXPECT_THAT(terminal, Not(HasSubstr("\nerror: injected")));
+    EXPECT_THAT(logged.take_warnings(), testing::Contains(HasSubstr(shown)));
+}
+
 TEST_F(AnalyticsTest, RemoteValuesKeepTheirTypesAndAreSaved) {
     using Key = RemoteData::Key;
     files::write(data_folder() / "remote.json",

@@ -1,0 +1,62 @@
+#!/bin/bash
+# A hang-up, as from a terminal that is closed, and a kill that may be refused end the game and the driver as a quit
+# does: the quit handlers add the play time, the store closes and the good copy is refreshed. Takes the build folder.
+source "$(dirname "$0")/expect.sh"
+export LUA_PATH="$(dirname "$0")/../play/lib/?.lua;;"
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -noreset 3>"$work/display" &
+server=$!
+trap 'kill $server; rm -rf "$work"' EXIT
+export DISPLAY=:$(head -n 1 "$work/display") SDL_AUDIODRIVER=none
+
+expect 0 "" drive "local play = require 'play'
+                   play.skip_ahead { house = 3, gold = 777, built = { 'shop' } }
+                   play.start()
+                   play.mine_until(play.ore() + 5)"
+echo "print(game.pref('total_game_time'))" >"$work/time.lua"
+played=$("$build/drive" --data "$work/data" "$work/time.lua")
+mv "$work/data" "$work/played"
+
+# whole FOLDER: whether the save in the folder kept its progress and holds more play time than it did.
+whole() {
+    echo "local play = require 'play'
+          local longer = tonumber(game.pref('total_game_time') or 0) > $played
+          print(('house %d, gold %d, %s'):format(play.house_level(), play.gold(), longer and 'longer' or 'no longer'))
+         " >"$work/check.lua"
+    "$build/drive" --data "$1" "$work/check.lua"
+}
+# Both the save and its good copy, on their own.
+expect_whole() {
+    mkdir "$work/copy"
+    cp "$work/data/prefs.good.db" "$work/copy/prefs.db"
+    expect 0 "house 3, gold 777, longer" whole "$work/data"
+    expect 0 "house 3, gold 777, longer" whole "$work/copy"
+    rm -rf "$work/data" "$work/copy"
+}
+
+# end_with SIGNAL WAIT PROGRAM...: runs the program on a copy of the played save, waits with the command WAIT until it
+# plays, and then sends it the signal.
+end_with() {
+    cp -r "$work/played" "$work/data"
+    "${@:3}" &
+    local program=$!
+    $2
+    kill -"$1" $program
+    wait $program
+}
+window_shown() { timeout 60 xdotool search --sync --onlyvisible --name '^Skerry$' >/dev/null && sleep 2; }
+script_plays() {
+    timeout 60 bash -c "until [ -e '$work/playing' ]; do sleep 0.1; done"
+    rm -f "$work/playing"
+}
+echo "game.boot(); game.wait(5); io.open('$work/playing', 'w'):close(); game.wait(1e6)" >"$work/long.lua"
+
+for signal in HUP TERM; do
+    expect 0 "" end_with $signal window_shown "$build/skerry" --data "$work/data" --size 270x480
+    expect_whole
+    expect 0 "game.wait: stopped by SIG$signal" end_with $signal script_plays "$build/drive" --data "$work/data" "$work/long.lua"
+    expect_whole
+done
+
+exit $((failures > 0))
