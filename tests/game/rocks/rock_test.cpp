@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scene/messages.h"
 #include "game/core/Const.h"
 #include "game/core/input/InputManager.h"
@@ -8,6 +10,8 @@
 #include "game/data/mining/PropsToDropDataManager.h"
 #include "game/data/mining/RareRockDataManager.h"
 #include "game/data/world/MainCityDataManager.h"
+#include "game/mining/backpack/GameInTheOre.h"
+#include "game/mining/drops/GoldMove.h"
 #include "game/mining/drops/ObjPool.h"
 #include "game/mining/rocks/BuildingRareRock.h"
 #include "game/mining/rocks/RoadTidalWave.h"
@@ -27,6 +31,14 @@ const MiningData& FirstGrade() {
 
 Amount OreOfOneRock() {
     return Rocks::BaseChunkValue() * FirstGrade().DropModel * 5;
+}
+
+/// Has the house give a rare rock, which then rises.
+void HouseWithARareRock() {
+    for (int level = 1; MainCityDataManager::Instance().RareRock() == 0; ++level) {
+        MainCityDataManager::SetMainCityData_LV(level);
+    }
+    messages::send("Home_Rock");
 }
 
 /// Each is taken before the next drops.
@@ -156,10 +168,7 @@ TEST_F(Quarry, TheRareRockWaitsOnWhileTheGameIsClosed) {
     auto rare = Place<BuildingRareRock>("map/rare_rock", {0, 2, 2.8f});
     step();
     EXPECT_FALSE(rare->Rock_bool) << "there is no house yet";
-    for (int level = 1; MainCityDataManager::Instance().RareRock() == 0; ++level) {
-        MainCityDataManager::SetMainCityData_LV(level);
-    }
-    messages::send("Home_Rock");
+    HouseWithARareRock();
     wait(rise_seconds);
     const RareRockData& row = RareRockDataManager::Instance().MiningArray[rare->LV()];
     for (int hit = 0; hit < row.count; ++hit) {
@@ -176,6 +185,46 @@ TEST_F(Quarry, TheRareRockWaitsOnWhileTheGameIsClosed) {
     EXPECT_FALSE(rare->Rock_bool);
     wait(4);
     EXPECT_TRUE(rare->Rock_bool);
+}
+
+// So that neither a kill nor a quit before they land loses them: the next run's HUD pays what is owed.
+TEST_F(Quarry, TheRareRocksPiecesAreOwedFromTheBreakingHitAndEachSettlesItsShareOnce) {
+    const SavedAmount gold_owed("GoldInFlight"), gems_owed("GemstoneInFlight");
+    const Ref<Object> body = Player::Instance->gameObj;
+    body->set_position({0, 2, -12});
+    const auto rare = Place<BuildingRareRock>("map/rare_rock", {0, 2, 2.8f});
+    HouseWithARareRock();
+    wait(rise_seconds);
+    const RareRockData& row = RareRockDataManager::Instance().MiningArray[rare->LV()];
+    const Amount coin = Rocks::BaseChunkValue(), first_gems = 2;
+    for (int hit = 1; hit < row.count; ++hit) {
+        rare->OnRto(0);
+        wait(0.25f);
+    }
+    EXPECT_FALSE(gold_owed.Exists());
+    rare->OnRto(0);
+    const Amount gold = account().TotalGold();  // The starting money came with the HUD.
+    EXPECT_EQ(gold_owed.Get(), coin * row.gold);
+    EXPECT_EQ(gems_owed.Get(), first_gems);
+
+    wait(2);
+    const std::vector<Ref<GoldMove>> pieces = find_all<GoldMove>();
+    ASSERT_EQ(std::ssize(pieces), row.gold + first_gems) << "they lie out of the player's reach";
+    const std::string gem_name = GameInTheOre::Instance->Prefab_diamond1->name();
+    const auto is_gem = [&](const Ref<GoldMove>& piece) { return piece->object().name().starts_with(gem_name); };
+    (*std::ranges::find_if(pieces, is_gem))->object().destroy_now();
+    (*std::ranges::find_if_not(pieces, is_gem))->object().destroy_now();
+    EXPECT_EQ(account().TotalGold(), gold + coin);
+    EXPECT_EQ(account().TotalGemstone(), 1);
+    EXPECT_EQ(gold_owed.Get(), coin * (row.gold - 1));
+    EXPECT_EQ(gems_owed.Get(), first_gems - 1);
+
+    body->set_position(rare->object().position());
+    wait(3);
+    EXPECT_EQ(account().TotalGold(), gold + coin * row.gold);
+    EXPECT_EQ(account().TotalGemstone(), first_gems);
+    EXPECT_FALSE(gold_owed.Exists());
+    EXPECT_FALSE(gems_owed.Exists());
 }
 
 TEST_F(Quarry, ABurstOfOreIsCreditedOnceEvenWhenItsTargetIsGone) {

@@ -154,14 +154,15 @@ void GameInTheOre::Time_Rock() {
     UIOre::I().OnFlushRock(std::exchange(LinShi_Rock, 0));
 }
 
-void GameInTheOre::On_Gold(Amount num_gold) {
+void GameInTheOre::On_Gold(Amount num_gold, Amount owed) {
     LinShi_Gold += num_gold;
+    LinShi_GoldOwed += owed;
     if (!std::exchange(LinShi_Bool_gold, true)) call_after(hand_over_seconds, this, [this] { Time_Gold(); });
 }
 
 void GameInTheOre::Time_Gold() {
     LinShi_Bool_gold = false;
-    UIOre::I().OnGold(std::exchange(LinShi_Gold, 0));
+    UIOre::I().LandGold(std::exchange(LinShi_Gold, 0), std::exchange(LinShi_GoldOwed, 0));
 }
 
 void GameInTheOre::On_Gold_Time(Amount glod, const Ref<Object>& tran, const Ref<Object>& tran1) {

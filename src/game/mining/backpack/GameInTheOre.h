@@ -52,7 +52,8 @@ public:
     // Gains. All that arrives within a tenth of a second reaches the HUD as one sum.
 
     void On_Zhuan(Amount num_gold);  ///< Ore.
-    void On_Gold(Amount num_gold);
+    /// Of that, `owed` has been saved as owed since it set off (`UIOre::LaunchGold`); the HUD settles it on arrival.
+    void On_Gold(Amount num_gold, Amount owed = 0);
     /// Flies a coin from `tran` by way of `tran1` to the backpack, where it pays `glod`.
     void On_Gold_Time(Amount glod, const Ref<Object>& tran, const Ref<Object>& tran1);
     void OnEffGold();  ///< The sparkle of gaining gold.
@@ -104,7 +105,7 @@ private:
     bool b_xin = true;    ///< The first tap is still to come.
 
     // Gathered for the HUD, and whether the hand-over is scheduled.
-    Amount LinShi_Rock, LinShi_Gold;
+    Amount LinShi_Rock, LinShi_Gold, LinShi_GoldOwed;
     bool LinShi_Bool = false, LinShi_Bool_gold = false;
 
     Ref<Object> Architecture;  ///< The building being poured into.

@@ -1,5 +1,6 @@
 #include "game/mining/drops/GoldMove.h"
 
+#include "engine/scene/frame.h"
 #include "engine/scene/messages.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/data/DataManager.h"
@@ -42,6 +43,16 @@ void GoldMove::onStart(Amount _Gold, Vec3 start1, Vec3 start2, bool _gold, bool 
     flights::Jump(*this, start1, start2).then(this, [this] { start_routine(WaitAndFlyHome()); });
 }
 
+Amount GoldMove::Worth(Amount _Gold, int b_hp) {
+    const Amount worth = WorldDataManager::Revenue(_Gold);
+    return b_hp <= coin ? worth + PetsShare() : worth;
+}
+
+void GoldMove::SetOwed(Amount worth) {
+    Gold = worth;
+    owed = true;
+}
+
 Routine GoldMove::WaitAndFlyHome() {
     while (!IsCalledHome()) {
         if (IsCoin()) flights::Spin(object());
@@ -59,18 +70,26 @@ bool GoldMove::IsCalledHome() const {
            distance(object().position(), Home()) < time_distance;
 }
 
-void GoldMove::Credit() const {
+void GoldMove::Credit() {
+    const bool was_owed = std::exchange(owed, false);
     if (!b_golg) {
         GameInTheOre::Instance->On_Zhuan(Gold);
     } else if (IsCoin()) {
         SoundManager::Instance().PlaySoundTime("Gold", true);
-        GameInTheOre::Instance->On_Gold(Gold + PetsShare());
+        was_owed ? GameInTheOre::Instance->On_Gold(Gold, Gold) : GameInTheOre::Instance->On_Gold(Gold + PetsShare());
     } else if (Hp == gem) {
-        UIOre::I().Onve3(Gold.to_int());
+        was_owed ? UIOre::I().FlyOwedGems(Gold.to_int()) : UIOre::I().Onve3(Gold.to_int());
     } else {
         SoundManager::Instance().PlaySoundTime("HP", true);
         flights::HealPlayer();
     }
+}
+
+// What it brings is owed already, so a piece that goes with its scene still pays. One that goes with the app stays
+// owed, and the next run pays it.
+void GoldMove::on_destroy() {
+    if (!std::exchange(owed, false) || is_shutting_down()) return;
+    Hp == gem ? UIOre::I().LandGems(Gold) : UIOre::I().LandGold(Gold);
 }
 
 }  // namespace game

@@ -16,14 +16,22 @@ public:
     /// within `_distance`, when its battle is won, or with `发动` as soon as it may.
     void onStart(Amount _Gold, Vec3 start1, Vec3 start2, bool _gold, bool _isBattle, float _distance, bool 发动,
                  int b_hp);
+    /// What a coin or a gem that `onStart` is given `_Gold` and `b_hp` would pay if it landed now: for a coin, with
+    /// the pet's share.
+    static Amount Worth(Amount _Gold, int b_hp);
+    /// For a coin or a gem whose thrower has saved `worth` as owed (`UIOre::LaunchGold`, `UIOre::LaunchGems`): it pays
+    /// just that, and its landing settles the debt. Call it after `onStart`.
+    void SetOwed(Amount worth);
 
 private:
     Routine WaitAndFlyHome();
     bool IsCalledHome() const;
     bool IsCoin() const { return b_golg && Hp <= 1; }
-    void Credit() const;
+    void Credit();
+    void on_destroy() override;
 
     Amount Gold;
+    bool owed = false;    ///< `Gold` is saved as owed until it lands.
     bool b_golg = false;  ///< Not ore.
     int Hp = coin;
     float time_distance = 0;  ///< The radius of collection.

@@ -20,6 +20,7 @@
 #include "game/mining/rocks/Rocks.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/RTMono.h"
+#include "game/ui/hud/UIOre.h"
 #include "platform/random.h"
 
 namespace game {
@@ -141,7 +142,7 @@ void BuildingRareRock::CountDownFunction1(int nm) {
     SpecialEffects->set_active(true);
     OnEndGold();
     Rock_bool = false;
-    OnSave();  // Or a killed game would find it standing, and pay again.
+    OnSave();  // Or a killed game would find it standing, and pay again. What it pays is owed already.
     Timer::After(Rocks::sink_delay_seconds, this, [this] { RockEnd(); });
     if (AdsManager::instance) AdsManager::instance->ShowInterstitialVideo(AdsEvent::稀有矿石激励, {}, false, true);
 }
@@ -157,14 +158,22 @@ void BuildingRareRock::OnGet_diamond() {
     gems_were_paid.Set(true);
 }
 
+// What the pieces bring is owed from the step that saves the rock as mined, so it is paid once whether they land, go
+// with the scene or outlast the app.
 void BuildingRareRock::Shower(int count, Amount value, bool gems) {
-    const auto throw_one = [this, value, gems] {
+    if (count <= 0) return;
+    const int kind = gems ? GoldMove::gem : GoldMove::coin;
+    const Amount worth = GoldMove::Worth(value, kind);
+    gems ? UIOre::I().LaunchGems(worth * count) : UIOre::I().LaunchGold(worth * count);
+    const auto throw_one = [this, value, kind, worth] {
         const Vec3 from = object().position();
-        const Ref<Object> piece = gems ? ObjPool::Instance().Get_diamond(from) : ObjPool::Instance().Get_gold(from);
+        const Ref<Object> piece =
+            kind == GoldMove::gem ? ObjPool::Instance().Get_diamond(from) : ObjPool::Instance().Get_gold(from);
         Lin_Obj->set_local_position({platform::random::range(-shower_reach, shower_reach), shower_height,
                                      platform::random::range(-shower_reach, shower_reach)});
-        piece->add<GoldMove>()->onStart(value, from, Lin_Obj->position(), true, isBattle, Rocks::CoinPickupDistance(),
-                                        false, gems ? GoldMove::gem : GoldMove::coin);
+        const Ref<GoldMove> flight = piece->add<GoldMove>();
+        flight->onStart(value, from, Lin_Obj->position(), true, isBattle, Rocks::CoinPickupDistance(), false, kind);
+        flight->SetOwed(worth);
     };
     for (int i = 0; i < count; ++i) Timer::After(static_cast<float>(i) * shower_interval_seconds, this, throw_one);
 }

@@ -97,15 +97,6 @@ void PayWhatWasLeftInFlight() {
     Wallet().SetTotalGemstone(Wallet().TotalGemstone() + flying_gems.LandAll());
 }
 
-/// Returns the step that credits them.
-std::function<void()> LaunchGems(UIOre& hud, Amount gems) {
-    flying_gems.Launch(gems);
-    return [&hud, gems] {
-        flying_gems.Land(gems);
-        hud.OnTotalGemstone(gems);
-    };
-}
-
 void RefreshUpgradeHints() {
     if (TimeManagement::Instance) TimeManagement::Instance->延时刷新感叹();
 }
@@ -262,10 +253,19 @@ void UIOre::LaunchGold(Amount gold) {
     if (gold > 0) flying_gold.Launch(gold);
 }
 
-void UIOre::LandGold(Amount gold) {
-    if (gold <= 0) return;
-    flying_gold.Land(gold);
-    OnGold(gold);
+void UIOre::LandGold(Amount gold, Amount owed) {
+    if (owed > 0) flying_gold.Land(owed);
+    if (gold > 0) OnGold(gold);
+}
+
+void UIOre::LaunchGems(Amount gems) {
+    if (gems > 0) flying_gems.Launch(gems);
+}
+
+void UIOre::LandGems(Amount gems) {
+    if (gems <= 0) return;
+    flying_gems.Land(gems);
+    OnTotalGemstone(gems);
 }
 
 void UIOre::OnGold(Amount gold, Amount d) {
@@ -277,7 +277,8 @@ void UIOre::OnGold(Amount gold, Amount d) {
     if (d <= 0) return;
     const auto shower_gems = [this] { particleTargetMove1->Play(diamondtxt->object().position(), shower_particles); };
     const float delay = gold > 0 ? gems_after_gold_seconds : 0;
-    Timer::After(delay + shower_seconds, this, LaunchGems(*this, d));
+    LaunchGems(d);
+    Timer::After(delay + shower_seconds, this, [this, d] { LandGems(d); });
     if (gold > 0) {
         Timer::After(delay, this, shower_gems);
     } else {
@@ -286,15 +287,20 @@ void UIOre::OnGold(Amount gold, Amount d) {
 }
 
 void UIOre::Onve3(int v) {
+    LaunchGems(v);
+    FlyOwedGems(v);
+}
+
+void UIOre::FlyOwedGems(int v) {
     if (std::exchange(bproo, true)) return On_DE(v);
-    FlyGem(proo, [this, land = LaunchGems(*this, v)] {
-        land();
+    FlyGem(proo, [this, v] {
+        LandGems(v);
         bproo = false;
     });
 }
 
 void UIOre::On_DE(int v) {
-    FlyGem(proo1, LaunchGems(*this, v));
+    FlyGem(proo1, [this, v] { LandGems(v); });
 }
 
 void UIOre::FlyGem(const Ref<Object>& icon, std::function<void()> arrive) {

@@ -41,9 +41,16 @@ public:
     /// the next run credits what this one did not live to land.
     void LaunchGold(Amount gold);
     /// Credits gold whose flight began with `LaunchGold`.
-    void LandGold(Amount gold);
+    void LandGold(Amount gold) { LandGold(gold, gold); }
+    /// Credits `gold`, of which `owed` began its flight with `LaunchGold`; the rest was never owed.
+    void LandGold(Amount gold, Amount owed);
+    /// The same for gems.
+    void LaunchGems(Amount gems);
+    void LandGems(Amount gems);
     /// One gem icon flies into the counter, and `v` gems are credited.
     void Onve3(int v);
+    /// The same for gems that are owed already, since `LaunchGems`.
+    void FlyOwedGems(int v);
 
     /// Shows or hides the world map's button; hiding it also lets both kinds of chest drop again.
     void OnWork(bool b);
