@@ -121,5 +121,18 @@ TEST_F(Localization, EveryShippedKeyStandsOnceInEveryLanguageWithItsPlaceholders
     }
 }
 
+TEST_F(Localization, NoShippedTextHasADoubleSpaceOrSetsAMinuteApartInEastAsianScript) {
+    // Chinese, Japanese and Korean write a number and its unit of time together: "1分", "1분".
+    static const std::regex spaced_unit(R"((@|\{\d\})\s+(分|秒|분|초))");
+    const std::vector<std::string>& languages = LanguagesManager::Instance().supportedList;
+    for (const std::string& line : TableParser::Lines(assets::text("Tables/Languages"))) {
+        const std::vector<std::string> cells = TableParser::ParseLine(line);
+        for (std::size_t i = 1; i < cells.size() && i <= languages.size(); ++i) {
+            EXPECT_EQ(cells[i].find("  "), std::string::npos) << cells[0] << " in " << languages[i - 1];
+            EXPECT_FALSE(std::regex_search(cells[i], spaced_unit)) << cells[0] << " in " << languages[i - 1];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int level_after_first_victory = 2;
 
+// The word for a battle level carries its own space, in the languages that put one before the number.
 std::string NextLevelText() {
-    return fmt::format("{} <color=#FFFD5B>{}</color>", LanguagesManager::Name("Level2"), BattleManger::level());
+    return fmt::format("{}<color=#FFFD5B>{}</color>", LanguagesManager::Name("Level2"), BattleManger::level());
 }
 
 bool IsInterstitialDue() {

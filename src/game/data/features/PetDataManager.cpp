@@ -47,7 +47,7 @@ void PetDataManager::OnStorage() const {
 }
 
 std::string PetDataManager::OnPetLv(const std::string& name) const {
-    return LanguagesManager::Name("level") + std::to_string(mPet.at(name).lv);
+    return LanguagesManager::Name("level") + " " + std::to_string(mPet.at(name).lv);
 }
 
 float PetDataManager::OnPetSkill(const std::string& name) const {

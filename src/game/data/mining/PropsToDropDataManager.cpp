@@ -49,7 +49,7 @@ std::string PropsToDropDataManager::OnDescribe(int id) const {
         return format_text(sentence, Colored(number_color, percent), Colored(number_color, minutes));
     }
     const Description text(sentence);
-    if (id == PropKind::super_pickaxe) return text.before + Colored(number_color, minutes + " " + text.after);
+    if (id == PropKind::super_pickaxe) return text.before + Colored(number_color, minutes + text.after);
     return text.before + Colored(number_color, minutes) + text.after;
 }
 

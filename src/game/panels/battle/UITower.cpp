@@ -41,7 +41,7 @@ void UITower::RaiseLevel() {
 void UITower::ShowFigures() {
     const TowerData &now = Row(), &next = Row(NextLevel());
     OnTitle({
-        LanguagesManager::Name("hp") + " " + UIOre::OnValue(now.hplong),
+        LanguagesManager::Name("hp") + UIOre::OnValue(now.hplong),  // The word ends in its own space.
         UIOre::OnValue(next.hplong),
         LanguagesManager::Name("atk") + " " + UIOre::OnValue(now.attlong),
         UIOre::OnValue(next.attlong),

@@ -49,7 +49,9 @@ void PetRewardPage::Grant(int kind) const {
     pet_skill->set_text(pets.OnPetDescribe(key));
 
     AnalyticDataHelper::SetMysteriouspet_get(key);
-    AnalyticDataHelper::SetMysteriouspet_getlv(key, pets.OnPetLv(key));
+    // The report has always run the level's name and number together.
+    AnalyticDataHelper::SetMysteriouspet_getlv(key,
+                                               LanguagesManager::Name("level") + std::to_string(pets.mPet.at(key).lv));
     if (DataManager::mAccount->TotalPet().empty()) MakeFollower(key, kind);
 }
 

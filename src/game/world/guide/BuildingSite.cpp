@@ -59,8 +59,8 @@ void BuildingSite::ShowLock(bool locked) {
     if (const Ref<Collider> zone = Zone()) zone->set_enabled(!locked);
     if (Nasme == "house") return;
     if (locked) {
-        等级需求->set_text(fmt::format("{}  {}/{}", LanguagesManager::Name("lv"),
-                                       MainCityDataManager::MainCityData_LV(), Sites().显示解锁等级(Nasme)));
+        等级需求->set_text(fmt::format("{} {}/{}", LanguagesManager::Name("lv"), MainCityDataManager::MainCityData_LV(),
+                                       Sites().显示解锁等级(Nasme)));
     }
     主屋等级[0]->set_active(!locked);
     主屋等级[1]->set_active(locked);
