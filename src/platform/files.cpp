@@ -126,6 +126,16 @@ std::size_t planned_length(const Path& folder) {
     return (failure ? absolute : planned).native().size();
 }
 
+/// Makes the missing folders on the way to `folder` as the system's place for game data is made: for this user alone.
+void make_private_folders(const Path& folder) {
+    Path made;
+    for (const Path& part : folder) {
+        made /= part;
+        // Any other failure is named by the first use of the folder.
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 }  // namespace
 
 void check_regular(const Path& file, std::uintmax_t most_bytes) {
@@ -158,7 +168,9 @@ Path default_data_folder() {
     if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && !Path(data_home).is_absolute()) {
         const char* home = std::getenv("HOME");
         if (!home) throw std::runtime_error("cannot find a folder for saved games: HOME is not set");
-        return Path(home) / ".local/share/skerry";
+        const Path folder = Path(home) / ".local/share/skerry";
+        make_private_folders(folder);
+        return folder;
     }
     return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
 }

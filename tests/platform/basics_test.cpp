@@ -162,7 +162,13 @@ TEST(Files, TheDefaultDataFolderTakesXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
         {nullptr, usual}, {"", usual}, {"rel/data", usual}, {own.c_str(), home.path() / "own/skerry"}};
     for (const auto& [value, folder] : cases) {
         data_home.set(value);
+        std::filesystem::remove_all(home.path() / ".local");
         EXPECT_EQ(files::default_data_folder(), folder) << (value ? value : "unset");
+        // Made as the system's place is made: for this user alone.
+        for (files::Path made = folder; made != home.path(); made = made.parent_path()) {
+            EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all)
+                << made << " for " << (value ? value : "unset");
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(home.path() / "rel"));
     std::filesystem::current_path(started_in);

@@ -297,6 +297,27 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
     EXPECT_EQ(files::read(cached(table)), first);
 }
 
+TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
+    install_first_edition();
+    server.publish(2, {{table, second}});
+    const auto empty_cache = platform::prefs::set_room_maker({});
+    platform::prefs::set_room_maker(empty_cache);
+    // The save fails for want of room once the download has begun to write its file.
+    bool emptied = false;
+    disk::set_free_bytes_reader([&](const files::Path&) {
+        if (!std::exchange(emptied, true)) {
+            EXPECT_GT(empty_cache(), 0u);
+        }
+        return std::optional<std::uint64_t>();
+    });
+    update();
+    disk::set_free_bytes_reader({});
+    EXPECT_TRUE(emptied);
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
+    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+}
+
 TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {
     const std::string absolute = data_folder() / "absolute.txt";
     server.publish(1, {{"../x.txt", "x"},

@@ -1,5 +1,7 @@
 #include "game/core/resources/ResmgrNative.h"
 
+#include <set>
+
 #include "engine/assets/bundle.h"
 #include "engine/base/text.h"
 #include "game/core/Const.h"
@@ -40,12 +42,23 @@ std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
     const std::uint64_t held = BytesIn(folder);
     if (held == 0) return 0;
+    // A download under way goes on writing to its partial file: deleted, the file would hold its room unseen until the
+    // download failed for want of it.
+    std::set<fs::path> under_way;
+    if (g_this) {
+        for (const auto& file : g_this->FilesUnderWay()) under_way.insert(file.lexically_normal());
+    }
     std::vector<fs::path> entries;
     std::error_code failure;
-    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
         entries.push_back(entry->path());
     }
-    for (const auto& entry : entries) fs::remove_all(entry, failure);
+    // The deepest first, so that each folder is empty by its turn, unless it holds a download under way.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        std::error_code kept;
+        if (!under_way.contains(entry->lexically_normal())) fs::remove(*entry, kept);
+    }
     const std::uint64_t freed = held - std::min(held, BytesIn(folder));
     if (freed == 0) return 0;
     if (g_this) {

@@ -42,6 +42,10 @@ void DownTaskRunner::Abort() {
     handler.reset();
 }
 
+const std::filesystem::path* DownTaskRunner::FileUnderWay() const {
+    return handler ? &handler->TempPath() : nullptr;
+}
+
 bool DownTaskRunner::IsDone() const {
     return www->done();
 }

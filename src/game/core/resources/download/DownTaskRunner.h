@@ -30,6 +30,8 @@ public:
     bool Update(float deltaTime);
     /// The answer of a request that is done or given up. A sound download is moved into place by this.
     Response Finish();
+    /// The partial file that a download is writing, or null.
+    const std::filesystem::path* FileUnderWay() const;
 
     const std::shared_ptr<DownTask> task;
 

@@ -32,6 +32,8 @@ public:
     void CleanTemp();
 
     std::uint64_t FileSize() const { return TotalFileSize; }
+    /// Where the bytes go until the download is complete.
+    const std::filesystem::path& TempPath() const { return temp_path_; }
     float DownloadProgress() const;
     float Speed() const;  ///< Kilobytes per second, to two decimals.
     std::uint64_t MostBytes() const { return most_bytes_; }

@@ -117,6 +117,14 @@ void RequestQueue::ClearTask() {
     });
 }
 
+std::vector<std::filesystem::path> RequestQueue::FilesUnderWay() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& runner : runners) {
+        if (const auto* file = runner->FileUnderWay()) files.push_back(*file);
+    }
+    return files;
+}
+
 std::string RequestQueue::ToString() const {
     return fmt::format("[ResmgrNative loading status] running:{} - task:{} - frametask:{}", runnerCount(),
                        taskCount() + runnerCount(), frametask.size());

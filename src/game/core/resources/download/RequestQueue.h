@@ -52,6 +52,9 @@ public:
     /// Counts afresh from what is waiting and running now.
     void ClearTaskState() { taskState = {taskCount() + runnerCount(), runnerCount()}; }
 
+    /// The partial files that the running downloads are writing.
+    std::vector<std::filesystem::path> FilesUnderWay() const;
+
     int taskCount() const { return static_cast<int>(task.size()); }
     int runnerCount() const { return static_cast<int>(runners.size()); }
     std::string ToString() const;
