@@ -36,13 +36,14 @@ expect_whole() {
 }
 
 # end_with SIGNAL WAIT PROGRAM...: runs the program on a copy of the played save, waits with the command WAIT until it
-# plays, and then sends it the signal.
+# plays, and then sends it the signal. One that has not ended 30 s later is killed.
 end_with() {
     cp -r "$work/played" "$work/data"
     "${@:3}" &
     local program=$!
     $2
     kill -"$1" $program
+    timeout 30 bash -c "while kill -0 $program 2>/dev/null; do sleep 0.1; done" || kill -KILL $program
     wait $program
 }
 window_shown() { timeout 60 xdotool search --sync --onlyvisible --name '^Skerry$' >/dev/null && sleep 2; }
@@ -52,11 +53,19 @@ script_plays() {
 }
 echo "game.boot(); game.wait(5); io.open('$work/playing', 'w'):close(); game.wait(1e6)" >"$work/long.lua"
 
+# The game ends as a quit does, with status 0. The driver quits the app as normally, but a run that a signal cut
+# short is no success.
 for signal in HUP TERM; do
     expect 0 "" end_with $signal window_shown "$build/skerry" --data "$work/data" --size 270x480
     expect_whole
-    expect 0 "game.wait: stopped by SIG$signal" end_with $signal script_plays "$build/drive" --data "$work/data" "$work/long.lua"
+    expect 1 "game.wait: stopped by SIG$signal" end_with $signal script_plays "$build/drive" --data "$work/data" "$work/long.lua"
     expect_whole
 done
+
+# A script that computes without stepping stops too, and one that goes on after it was stopped still fails.
+echo "game.boot(); game.wait(5); io.open('$work/playing', 'w'):close(); pcall(function() while true do end end)" \
+    >"$work/spin.lua"
+expect 1 "drive: stopped by SIGTERM" end_with TERM script_plays "$build/drive" --data "$work/data" "$work/spin.lua"
+expect_whole
 
 exit $((failures > 0))

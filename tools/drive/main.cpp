@@ -38,11 +38,18 @@ void search_beside(lua_State* lua, const platform::files::Path& script) {
     lua_pop(lua, 2);
 }
 
-/// Whether the script ran to its end, or to the step at which a signal asked the driver to end.
+/// Stops a script that computes without stepping, as a step would stop it.
+void stop_on_signal(lua_State* lua, lua_Debug*) {
+    if (const int signal = platform::end_signals::received())
+        luaL_error(lua, "stopped by %s", std::string(platform::end_signals::name(signal)).c_str());
+}
+
+/// Whether the script ran to its end.
 bool run_script(const Arguments& arguments) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
+    lua_sethook(lua, stop_on_signal, LUA_MASKCOUNT, 10000);
     install_calls(lua);
     search_beside(lua, arguments.script);
 
@@ -55,13 +62,16 @@ bool run_script(const Arguments& arguments) {
         if (lua_pcall(lua, count, 0, handler) == LUA_OK) return true;
     }
     fmt::print(stderr, "drive: {}\n", lua_tostring(lua, -1));
-    return platform::end_signals::received() != 0;
+    return false;
 }
 
 int drive(const Arguments& arguments) {
     platform::device::facts().screen_size = app::parse_screen_size(arguments.size);
     Run run(arguments.data_folder, {.seed = static_cast<std::uint64_t>(arguments.seed)});
     const bool finished = run_script(arguments);
+    // A run that a signal cut short is no success, even though the app quits as normally as the game would.
+    const int signal = platform::end_signals::received();
+    if (signal != 0 && finished) fmt::print(stderr, "drive: stopped by {}\n", platform::end_signals::name(signal));
     const bool saved = run.quit();
 
     const auto errors = run.take_errors();
@@ -70,7 +80,7 @@ int drive(const Arguments& arguments) {
         fmt::print(stderr, "drive: the script did not collect {} logged error(s), first: {}\n", errors.size(),
                    errors[0]);
     }
-    return finished && saved && errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return finished && signal == 0 && saved && errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -24,8 +24,11 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using FrameworkTest = GameTest;
 
 struct Service : MonoSingleton<Service> {
@@ -279,6 +282,14 @@ TEST(Helpers, HandleTheirEdges) {
     EXPECT_TRUE(BuildUtils::CheckIsNewVersion("1.2.3", "1.10.0"));
     EXPECT_FALSE(BuildUtils::CheckIsNewVersion("2.0.0", "1.9.9"));
     EXPECT_FALSE(BuildUtils::CheckIsNewVersion("1.2", "1.3.0"));
+    {
+        LogCapture logged;
+        EXPECT_FALSE(BuildUtils::CheckIsNewVersion("1.2.x", "1.3.0"));
+        // On one line, with no newline that the log would show escaped.
+        EXPECT_THAT(logged.take_errors(),
+                    ElementsAre(AllOf(StartsWith("parse version error. clientversion: 1.2.x serverversion: 1.3.0: "),
+                                      Not(HasSubstr("\\")))));
+    }
 
     EXPECT_THAT(Utils::GetTableVector3s("1,2,3,4;5,6,7.5"), ElementsAre(Vec3(1, 2, 3), Vec3(5, 6, 7.5f)));
     EXPECT_ANY_THROW(Utils::GetTableVector3("1,2"));

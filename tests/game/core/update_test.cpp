@@ -88,7 +88,10 @@ TEST_F(UpdateTest, TheShippedListsBelongToThisVersionOfTheApp) {
     update(false);
     EXPECT_TRUE(manager().CheckGroupExist(Const::RES_GROUP()));
     EXPECT_TRUE(manager().CheckGroupExist("music"));
-    EXPECT_THAT(logged.take_infos(), testing::Not(Contains(HasSubstr("不匹配"))));
+    const auto infos = logged.take_infos();
+    EXPECT_THAT(infos, testing::Not(Contains(HasSubstr("不匹配"))));
+    EXPECT_THAT(infos, Contains("[INFO]--Resmgr Native Remote Url: " + server.pattern() +
+                                " TaskMaxCount 5  CheckRemote False"));
     EXPECT_THAT(server.requests(Const::FILE_VERSION()), IsEmpty());
 }
 

@@ -100,7 +100,7 @@ ResmgrNative::ResmgrNative() : localurl(files::shipped_folder()) {
 }
 
 void ResmgrNative::BeginInit(std::string remoteURL, OnInit onInit, Groups groups, int taskMaxCount, bool checkRemote) {
-    GameLog::Info("Resmgr Native Remote Url \n {} \nTaskMaxCount {}  CheckRemote {}", remoteURL, taskMaxCount,
+    GameLog::Info("Resmgr Native Remote Url: {} TaskMaxCount {}  CheckRemote {}", remoteURL, taskMaxCount,
                   checkRemote ? "True" : "False");
     this->taskMaxCount = taskMaxCount;
     remoteurl = std::move(remoteURL);

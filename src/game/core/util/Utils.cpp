@@ -75,7 +75,7 @@ bool BuildUtils::CheckIsNewVersion(std::string_view sourceVersion, std::string_v
     try {
         return ParseVersion(target) > ParseVersion(source);
     } catch (const TextError& error) {
-        log::error("parse version error. clientversion: {} serverversion: {}\n {}\n", sourceVersion, targetVersion,
+        log::error("parse version error. clientversion: {} serverversion: {}: {}", sourceVersion, targetVersion,
                    error.what());
         return false;
     }
