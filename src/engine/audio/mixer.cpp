@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 
@@ -41,7 +42,10 @@ void Mixer::adjust(VoiceId id, float volume, bool loop) {
 void Mixer::stop(VoiceId id) {
     const std::scoped_lock lock(mutex_);
     const auto voice = std::ranges::find(voices_, id, &Voice::id);
-    if (voice != voices_.end()) voice->stopping = true;
+    if (voice == voices_.end()) return;
+    voice->stopping = true;
+    // Once the pause has silenced everything it ends here: a fade of its own would only be heard after the pause.
+    if (paused_ && pause_gain_ == 0) voice->ended = true;
 }
 
 void Mixer::set_master_volume(float volume) {
@@ -74,7 +78,10 @@ void Mixer::mix(std::span<Sample> output) {
         pause_gain_ = toward_target(pause_gain_);
         sum *= pause_gain_;
     }
-    if (heard < output.size()) pause_gain_ = 0;
+    // A voice stopped during the fade-out has not quite faded by itself: it ends with the rest of the sound.
+    if (heard < output.size() && std::exchange(pause_gain_, 0) > 0) {
+        for (Voice& voice : voices_) voice.ended = voice.ended || voice.stopping;
+    }
     std::ranges::transform(sum_, output.begin(), [](Vec2 sum) { return Sample{limited(sum.x), limited(sum.y)}; });
     std::ranges::fill(output.subspan(heard), Sample{});
 }

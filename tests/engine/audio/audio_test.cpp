@@ -172,6 +172,7 @@ TEST(Mixing, PausingFadesOutAndBackWithoutAClickOrLosingItsPlace) {
          64,
          {{false, 1000}, {true, 3000}, {false, 128}, {true, 3000}, {false, 3000}}},
         {"twice over", 1024, {{false, 1024}, {true, 2048}, {true, 2048}, {false, 2048}, {false, 2048}}},
+        {"one sample at a time", 1, {{false, 1000}, {true, 1000}, {false, 1000}}},
     };
     constexpr std::size_t clip_length = 2 * sample_rate;
     for (const Case& test : cases) {
@@ -195,6 +196,32 @@ TEST(Mixing, PausingFadesOutAndBackWithoutAClickOrLosingItsPlace) {
         for (const int value : pull(mixer, clip_length)) heard.push_back(value);
         EXPECT_EQ(std::ranges::count_if(heard, [](int value) { return value != 0; }), clip_length);
     }
+}
+
+/// What the game starts and stops while the app is away is heard from the resume as though it had happened then.
+TEST(Mixing, SoundsStartedOrStoppedDuringAPauseAreHeardAsTheyWereLeft) {
+    constexpr int full = 10000;
+    Mixer mixer;
+    // Stopped as the pause begins, during its fade-out, and once it is silent.
+    for (const std::size_t into_the_pause : {0, 200, 1000}) {
+        SCOPED_TRACE(into_the_pause);
+        const auto footsteps = mixer.start(level(full, sample_rate), 0, 1, true);
+        pull(mixer, 1000);
+        mixer.set_paused(true);
+        pull(mixer, into_the_pause);
+        mixer.stop(footsteps);
+        EXPECT_EQ(pull(mixer, 1000).back(), 0);
+        mixer.set_paused(false);
+        EXPECT_THAT(pull(mixer, 1000), testing::Each(0)) << "a sound stopped during the pause comes back after it";
+    }
+
+    mixer.set_paused(true);
+    pull(mixer, 1000);
+    mixer.start(level(full, sample_rate), 0, 1, true);
+    mixer.set_paused(false);
+    const auto heard = pull(mixer, 1000);
+    EXPECT_LT(largest_jump(heard), full / 100);  // Its own fade-in and that of the whole, at once.
+    EXPECT_EQ(heard.back(), full);
 }
 
 }  // namespace
