@@ -152,9 +152,10 @@ bool commit() {
 void back_up() {
     Store& self = store();
     if (!self.file) return;
-    // Commits need not wait for the disk, so this is where they are seen to reach it.
+    // Commits need not wait for the disk, so this is where they are seen to reach it. Copying the log into the file
+    // may need room that a commit did not.
     try {
-        self.file->sync();
+        making_room(self.file->folder(), [&] { self.file->sync(); });
         if (self.changed.empty() && std::exchange(self.failing, false)) log::info("Saving works again");
     } catch (const std::exception& failure) {
         self.failure = failure.what();
