@@ -52,6 +52,23 @@ auto making_room(const files::Path& folder, Write write) {
     return write();
 }
 
+/// `closing` for the last commit, which cannot wait for the disk to confirm the ones before it. The sync that follows
+/// it tells whether saving works again.
+bool save_changes(bool closing) {
+    Store& self = store();
+    if (self.changed.empty()) return true;
+    try {
+        if (self.file) making_room(self.file->folder(), [&] { self.file->write(self.changed, self.values, closing); });
+    } catch (const std::exception& failure) {
+        self.failure = failure.what();
+        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+        return false;
+    }
+    self.changed.clear();
+    if (!closing && std::exchange(self.failing, false)) log::info("Saving works again");
+    return true;
+}
+
 void set(std::string_view key, Value value) {
     const auto found = store().values.find(key);
     if (found != store().values.end() && found->second == value) return;
@@ -135,26 +152,16 @@ void open(const std::string& folder) {
 }
 
 bool commit() {
-    Store& self = store();
-    if (self.changed.empty()) return true;
-    try {
-        if (self.file) making_room(self.file->folder(), [&] { self.file->write(self.changed, self.values); });
-    } catch (const std::exception& failure) {
-        self.failure = failure.what();
-        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
-        return false;
-    }
-    self.changed.clear();
-    if (std::exchange(self.failing, false)) log::info("Saving works again");
-    return true;
+    return save_changes(false);
 }
 
 void back_up() {
     Store& self = store();
     if (!self.file) return;
-    // Commits need not wait for the disk, so this is where they are seen to reach it.
+    // Commits need not wait for the disk, so this is where they are seen to reach it. Copying the log into the file
+    // may need room that a commit did not.
     try {
-        self.file->sync();
+        making_room(self.file->folder(), [&] { self.file->sync(); });
         if (self.changed.empty() && std::exchange(self.failing, false)) log::info("Saving works again");
     } catch (const std::exception& failure) {
         self.failure = failure.what();
@@ -169,7 +176,7 @@ void back_up() {
 
 bool close() {
     if (store().wiped) remove_all();
-    commit();
+    save_changes(true);
     back_up();
     const bool saved = !store().failing;
     if (!saved) {

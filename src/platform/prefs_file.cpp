@@ -170,10 +170,16 @@ public:
         sqlite3_wal_hook(connection_.get(), count_log_pages, this);
     }
 
-    void write(const Keys& keys, const Values& values) {
+    void write(const Keys& keys, const Values& values, bool closing = false) {
         // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
-        // they do while the disk is full.
-        if (unsynced_) checkpoint();
+        // they do while the disk is full. The last write adds to it only once, and the disk may keep it yet.
+        if (unsynced_) {
+            try {
+                checkpoint();
+            } catch (const std::exception&) {
+                if (!closing) throw;
+            }
+        }
         run("BEGIN IMMEDIATE");
         try {
             write_rows(keys, values);
@@ -182,7 +188,8 @@ public:
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
-        if (log_pages_ >= checkpoint_pages) checkpoint();
+        // A store that closes checkpoints next anyway.
+        if (!closing && log_pages_ >= checkpoint_pages) checkpoint();
     }
 
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
@@ -385,8 +392,8 @@ std::optional<std::string> File::set_aside() const {
     return name;
 }
 
-void File::write(const Keys& keys, const Values& values) {
-    database_->write(keys, values);
+void File::write(const Keys& keys, const Values& values, bool closing) {
+    database_->write(keys, values, closing);
 }
 
 void File::sync() {

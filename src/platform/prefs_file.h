@@ -27,8 +27,9 @@ public:
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
-    /// failure, and while the disk has not confirmed earlier writes.
-    void write(const Keys& keys, const Values& values);
+    /// failure, and while the disk has not confirmed earlier writes; when `closing`, it stores them even then, and the
+    /// sync that follows tells whether they reached the disk.
+    void write(const Keys& keys, const Values& values, bool closing = false);
 
     /// Waits until every write is on the disk. Throws when the disk does not confirm them.
     void sync();

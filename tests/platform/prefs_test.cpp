@@ -468,4 +468,28 @@ TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 9}}));
 }
 
+TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomIsMade) {
+    std::optional<FileSizeLimit> full_disk;
+    int calls = 0;
+    disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
+    prefs::set_room_maker([&] {
+        ++calls;
+        full_disk.reset();
+        return std::uint64_t{1} << 20;
+    });
+
+    open();
+    for (int key = 0; key < 100; ++key) prefs::set_string(std::to_string(key), std::string(400, 'x'));
+    ASSERT_TRUE(prefs::commit());
+    // The log holds the step, but the file has no room to take it in.
+    full_disk.emplace(fs::file_size(file("prefs.db")));
+    EXPECT_TRUE(prefs::close());
+    EXPECT_EQ(calls, 1);
+
+    prefs::set_room_maker({});
+    disk::set_free_bytes_reader({});
+    open();
+    EXPECT_EQ(prefs::all().size(), 100);
+}
+
 }  // namespace

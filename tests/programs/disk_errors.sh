@@ -68,6 +68,13 @@ expect_whole
 # A quit while the syncs fail.
 expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; play.mine_until(play.ore() + 5); game.errors()"
 expect_whole
+# A quit after a check that failed. The disk took the writes before it and may take the last steps too, so they are
+# written all the same, though the quit cannot say that they were saved.
+expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; game.away(60); play.mine_until(play.ore() + 5)
+    io.open('$work/ore', 'w'):write(play.ore()):close(); game.errors()"
+rm -f "$FAIL_SYNCS_WHILE"
+expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
+expect_whole
 
 # The real game on a private display, until its window shows. Then the syncs fail, and it is asked to quit as a desktop
 # that logs out would.
