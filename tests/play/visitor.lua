@@ -33,6 +33,8 @@ elseif run == "deliver" then
   play.tap("UIMysterious", "交付任务")
   shot "visitor_reward"
   check.equal(game.text("UIMysterious", "解锁新宠物"), "New pet!")
+  check.equal(game.text("UIMysterious", "宠物等级"), "Level 1")
+  check.equal(village.reported("pet_lv")[1].pet_lv, "Level1", "the level as the report has always spelt it")
   check.equal(game.pref "TotalPet", "pet_02")
   play.tap("UIMysterious", "关闭获得宠物")
   village.leave "BuildingMysterious"

@@ -53,7 +53,7 @@ TEST_F(Guide, ASiteIsLockedUntilTheHouseIsHighEnough) {
     const Ref<Object> shop = Site("shop");
     ASSERT_TRUE(shop);
     EXPECT_FALSE(shop->require<BoxCollider>()->enabled());
-    EXPECT_TRUE(shop->at("UnbuildModel")->get_in_children<Text3D>()->text().ends_with("  0/1"));
+    EXPECT_EQ(shop->at("UnbuildModel")->get_in_children<Text3D>()->text(), "Lv. 0/1");
 
     MainCityDataManager::SetMainCityData_LV(1);
     messages::send("RoadBuildingsShow");

@@ -1,5 +1,7 @@
 // Texts that the code puts together from a translated word and a number, as they read in several languages.
 #include "engine/canvas/text.h"
+#include "engine/canvas/text/text_layout.h"
+#include "engine/canvas/text/utf8.h"
 #include "engine/canvas/text3d.h"
 #include "engine/scene/scene.h"
 #include "game/battle/boats/BuildingSign.h"
@@ -21,8 +23,29 @@
 #include "game/world/map/MapPoint.h"
 #include "support/game_test.h"
 
+#include <map>
+#include <regex>
+
 namespace game {
 namespace {
+
+/// Whether every coloured digit of a laid-out text stands on one line with the next character that shows, so that
+/// "2 min" or "50 %" never parts at the line's end.
+bool NumbersKeepToTheirWords(const std::string& text, const TextLayout& layout) {
+    static const std::regex markup("<color=#[0-9A-Fa-f]+>|</color>");
+    const std::u32string plain = utf8::decode(std::regex_replace(text, markup, ""));
+    std::map<std::size_t, const PlacedGlyph*> shown;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.character < plain.size() && plain[glyph.character] != U' ' && plain[glyph.character] != U'\u00A0')
+            shown.try_emplace(glyph.character, &glyph);
+    }
+    for (auto it = shown.begin(); it != shown.end() && std::next(it) != shown.end(); ++it) {
+        const PlacedGlyph& glyph = *it->second;
+        const bool is_number = glyph.color && plain[it->first] >= U'0' && plain[it->first] <= U'9';
+        if (is_number && std::abs(std::next(it)->second->position.y - glyph.position.y) > layout.size / 2) return false;
+    }
+    return true;
+}
 
 /// The first world with the house at level 1, the dock's sign, and the healer's site locked until level 3.
 class JoinedTexts : public GameTest {
@@ -122,6 +145,18 @@ TEST_F(JoinedTexts, EveryTimedPropPutsItsMinutesAsTheOthersDo) {
         LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), expected.language);
         EXPECT_EQ(minutes(UIProp::超级稿), expected.pickaxe) << expected.language;
         EXPECT_EQ(minutes(UIProp::双倍), expected.double_ore) << expected.language;
+    }
+}
+
+TEST_F(JoinedTexts, APropsMinutesKeepToTheirNumberOnItsCardInEveryLanguage) {
+    const Ref<Text> label = UIProp::I().mono()->Find<Text>("道具说明");
+    for (const std::string& language : LanguagesManager::Instance().supportedList) {
+        LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), language);
+        for (const int kind : {UIProp::超级稿, UIProp::双倍, UIProp::刷新, UIProp::超级钻头}) {
+            label->set_text(PropsToDropDataManager::Instance().OnDescribe(kind));
+            label->prepare();
+            EXPECT_TRUE(NumbersKeepToTheirWords(label->text(), label->layout())) << language << ": " << label->text();
+        }
     }
 }
 
