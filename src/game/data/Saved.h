@@ -1,6 +1,7 @@
 /// The one way in which the game reads and writes a saved value.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -34,5 +35,22 @@ using SavedFloat = Saved<float>;
 using SavedText = Saved<std::string>;
 using SavedAmount = Saved<Amount>;      ///< As decimal text.
 using SavedTime = Saved<std::int64_t>;  ///< Unix seconds, or any other count of time, as decimal text.
+
+/// An amount that is won or earned but still on its way to its counter, such as coins flying to the HUD. It is saved
+/// meanwhile, so that the next run can pay what this one did not live to. Nothing owed is no key at all.
+struct InFlight {
+    const char* key;
+
+    void Launch(Amount amount) const { Set(Get() + amount); }
+    void Land(Amount amount) const { Set(Get() - amount); }
+    Amount LandAll() const {
+        const Amount all = Get();
+        Set(0);
+        return all;
+    }
+
+    Amount Get() const { return std::max<Amount>(SavedAmount(key).Get(), 0); }
+    void Set(Amount amount) const { amount > 0 ? SavedAmount(key).Set(amount) : SavedAmount(key).Delete(); }
+};
 
 }  // namespace game

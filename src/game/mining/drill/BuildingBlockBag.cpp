@@ -24,13 +24,7 @@ constexpr float rest_seconds = 3;  // After the last stone has set off.
 constexpr float drop_pause_seconds = 30;
 
 /// The ore of the stones that are made and have not yet reached the player, in the field, in the bag or on their way.
-SavedAmount OwedOre() {
-    return SavedAmount("StoneOreInFlight");
-}
-
-void SetOwedOre(Amount ore) {
-    ore > 0 ? OwedOre().Set(ore) : OwedOre().Delete();
-}
+constexpr InFlight owed_ore{"StoneOreInFlight"};
 
 }  // namespace
 
@@ -38,8 +32,7 @@ void SetOwedOre(Amount ore) {
 void BuildingBlockBag::Init() {
     Instance = this;
     ObjList = object().children();
-    if (const Amount owed = OwedOre().Get(); owed > 0) UIOre::I().OnFlushRock(owed);
-    OwedOre().Delete();
+    if (const Amount owed = owed_ore.LandAll(); owed > 0) UIOre::I().OnFlushRock(owed);
 }
 
 Ref<Object> BuildingBlockBag::GetTranPoint() {
@@ -93,13 +86,13 @@ Amount BuildingBlockBag::Settle(float value) {
     }
     StoneValue -= 1;
     const Amount ore = OrePerPayment();
-    SetOwedOre(OwedOre().Get() + ore);
+    owed_ore.Launch(ore);
     return ore;
 }
 
 void BuildingBlockBag::Land(Amount ore) {
     if (ore <= 0) return;
-    SetOwedOre(OwedOre().Get() - ore);
+    owed_ore.Land(ore);
     UIOre::I().OnFlushRock(ore);
 }
 

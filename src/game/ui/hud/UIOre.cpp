@@ -73,23 +73,6 @@ Account& Wallet() {
     return *DataManager::mAccount;
 }
 
-/// Gold or gems that are won or bought, but still flying to their counter. They are saved meanwhile, so that the next
-/// run can pay what this one did not live to.
-struct InFlight {
-    const char* key;
-
-    void Launch(Amount amount) const { Set(Get() + amount); }
-    void Land(Amount amount) const { Set(Get() - amount); }
-    Amount LandAll() const {
-        const Amount all = Get();
-        Set(0);
-        return all;
-    }
-
-    Amount Get() const { return std::max<Amount>(SavedAmount(key).Get(), 0); }
-    void Set(Amount amount) const { amount > 0 ? SavedAmount(key).Set(amount) : SavedAmount(key).Delete(); }
-};
-
 constexpr InFlight flying_gold{"GoldInFlight"}, flying_gems{"GemstoneInFlight"};
 
 void PayWhatWasLeftInFlight() {
