@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -18,11 +17,6 @@ namespace platform::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
 
 Path current_data_folder;
 
@@ -44,15 +38,6 @@ Path adopt_folder(char* name, std::string_view what) {
 [[noreturn]] void fail_to_write(const Path& file) {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
-}
-
-File put(const Path& file, const char* mode, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    File stream(std::fopen(file.c_str(), mode));
-    if (!stream) fail_to_write(file);
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size();
-    if (!written || std::fflush(stream.get()) != 0) fail_to_write(file);
-    return stream;
 }
 
 std::string_view kind_of(mode_t mode) {
@@ -81,6 +66,15 @@ struct Descriptor {
         if (number >= 0) ::close(number);
     }
 };
+
+void write_all(int descriptor, std::string_view bytes, const Path& file) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) fail_to_write(file);
+        done += static_cast<std::size_t>(count);
+    }
+}
 
 std::uint64_t unguessable_number() {
     static std::random_device source;
@@ -226,12 +220,7 @@ void write(const Path& file, std::string_view bytes) {
     const Descriptor opened{create_draft(file, draft)};
     if (opened.number < 0) fail_to_write(file);
     try {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t count = ::write(opened.number, bytes.data() + done, bytes.size() - done);
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0) fail_to_write(file);
-            done += static_cast<std::size_t>(count);
-        }
+        write_all(opened.number, bytes, file);
         if (::fsync(opened.number) != 0) fail_to_write(file);
         fs::rename(draft, file);
     } catch (...) {
@@ -258,7 +247,13 @@ void remove_drafts(const Path& folder) {
 }
 
 void append(const Path& file, std::string_view bytes) {
-    put(file, "ab", bytes);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    // A link planted at the name would turn the lines to the file that it points to, and a FIFO would wait for a
+    // reader.
+    const Descriptor opened{
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)};
+    if (opened.number < 0) fail_to_write(file);
+    write_all(opened.number, bytes, file);
 }
 
 bool is_safe_name(std::string_view name) {

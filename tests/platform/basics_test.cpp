@@ -127,6 +127,25 @@ TEST(Files, ALinkPlantedAtTheNameOfADraftCannotTurnAWriteToAnotherFile) {
     }
 }
 
+TEST(Files, ALinkPlantedAtTheNameOfAJournalOrLogCannotTurnAnAppendToAnotherFile) {
+    const files::TemporaryFolder folder, elsewhere;
+    files::set_data_folder(folder.path());
+    const files::Path target = elsewhere.path() / "target", journal = folder.path() / "analytics/events.jsonl";
+    files::write(target, "kept");
+    std::filesystem::create_directories(journal.parent_path());
+    std::filesystem::create_symlink(target, journal);
+    std::filesystem::create_symlink(target, folder.path() / "crash.txt");
+
+    LogCapture logged;
+    services::detail::append_line("analytics/events.jsonl", {{"b", 2}});
+    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), std::system_error);
+    EXPECT_TRUE(files::read(target) == "kept");
+    // The journal's link is set aside, as any other odd file there, and the line starts a journal of its own.
+    EXPECT_EQ(files::read(journal), "{\"b\":2}\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "analytics/events.jsonl.old"));
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
+}
+
 /// Sets an environment variable, or unsets it for `nullptr`, until the end of the scope.
 class Environment {
 public:

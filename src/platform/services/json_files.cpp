@@ -47,8 +47,9 @@ void write_object(std::string_view name, const Json& object) try {
 
 void append_line(std::string_view name, const Json& line) try {
     const files::Path file = files::data_folder() / name;
-    // Appending to a FIFO would wait for a reader, so what is no regular file is set aside like a full one.
-    const auto status = std::filesystem::status(file);
+    // Appending to a FIFO would wait for a reader, and to a link would write where it points, so what is no regular
+    // file of its own is set aside like a full one.
+    const auto status = std::filesystem::symlink_status(file);
     if (exists(status) && (!is_regular_file(status) || file_size(file) >= journal_limit_bytes))
         rename(file, files::Path(file) += ".old");
     files::append(file, text_of(line, -1));
