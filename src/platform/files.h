@@ -52,7 +52,8 @@ void write(const Path& file, std::string_view bytes);
 /// Removes the drafts that writes cut short by a crash or a kill left in the folder and the folders within it. Only
 /// for a folder that no other process writes to.
 void remove_drafts(const Path& folder);
-/// Adds to the end of the file, creating it and its folders. Throws on failure.
+/// Adds to the end of the file, creating it and its folders. Throws on failure, and where a link stands at the name
+/// or a FIFO that would wait for a reader: it never writes to another file, and never blocks.
 void append(const Path& file, std::string_view bytes);
 
 /// Whether a name from outside, such as "group/a.txt", stays within whichever folder it is joined to.

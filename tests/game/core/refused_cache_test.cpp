@@ -5,7 +5,9 @@
 #include "game/core/resources/ResmgrNative.h"
 #include "game/core/resources/ResourceManager.h"
 #include "game/core/resources/UpdateHelper.h"
+#include "game/core/resources/download/DownloadTaskHandler.h"
 #include "game/core/sound/NoteAssetManager.h"
+#include "platform/http.h"
 #include "resource_server.h"
 #include "support/game_test.h"
 
@@ -80,6 +82,37 @@ TEST_F(RefusedCacheTest, APartOfADownloadThatIsNoRegularFileIsDroppedAndTheFileF
     EXPECT_EQ(files::read(cached(table)), bytes);
     EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-"));
     EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a FIFO"))));
+}
+
+TEST_F(RefusedCacheTest, ALinkAtThePartOfADownloadIsNeverWrittenThrough) {
+    const std::string table = "tables/extra.txt", bytes(1200, 'x');
+    server.publish(1, {{table, bytes}});
+    const files::TemporaryFolder elsewhere;
+    const files::Path target = elsewhere.path() / "target";
+    files::write(target, "kept");
+    std::filesystem::create_directories(cached(table).parent_path());
+    std::filesystem::create_symlink(target, cached(table + ".temp"));
+    update();
+    EXPECT_EQ(files::read(target), "kept");
+    EXPECT_EQ(files::read(cached(table)), bytes);
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-"));
+    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a link"))));
+
+    // Nor one that is planted while the download is under way: from the first byte the name is taken back, and an
+    // attempt that goes on from earlier bytes fails.
+    files::write(cached("resumed.txt.temp"), "aaaa");
+    DownloadTaskHandler afresh(cached("afresh.txt"), 1200), resumed(cached("resumed.txt"), 1200);
+    for (const DownloadTaskHandler* handler : {&afresh, &resumed}) {
+        std::filesystem::remove(handler->TempPath());
+        std::filesystem::create_symlink(target, handler->TempPath());
+    }
+    const auto from_the_start = afresh.RequestOptions(), going_on = resumed.RequestOptions();
+    from_the_start.on_start(200, 4);
+    EXPECT_TRUE(from_the_start.on_data("bbbb"));
+    EXPECT_EQ(files::read(afresh.TempPath()), "bbbb");
+    going_on.on_start(206, 4);
+    EXPECT_THROW(going_on.on_data("bbbb"), std::system_error);
+    EXPECT_EQ(files::read(target), "kept");
 }
 
 TEST_F(RefusedCacheTest, ACachedListThatIsNoRegularFileIsNamedAndReplaced) {

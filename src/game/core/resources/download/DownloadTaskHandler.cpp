@@ -20,7 +20,13 @@ std::uint64_t claimed_by_all = 0;
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes)
     : mPath(std::move(path)), temp_path_(mPath.string() + ".temp"), most_bytes_(most_bytes) {
     try {
-        // Appending to a FIFO would wait for a reader: such a leftover is removed and the download starts afresh.
+        // Appending to a FIFO would wait for a reader, and a link planted at the name would turn the download to the
+        // file that it points to: such a leftover is removed and the download starts afresh.
+        std::error_code unknown;  // Any other fault shows when the file is written.
+        if (std::filesystem::is_symlink(temp_path_, unknown)) {
+            throw platform::files::Refused(
+                fmt::format("{} is a link, and is not written through", temp_path_.string()));
+        }
         platform::files::check_regular(temp_path_);
     } catch (const platform::files::Refused& refusal) {
         GameLog::Warn(refusal.what());
@@ -52,9 +58,8 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
     LastTime = game_time();
     LastDataSize = CurFileSize;
 
-    std::error_code ignored;  // A missing folder shows as a failed write.
-    std::filesystem::create_directories(temp_path_.parent_path(), ignored);
-    mFileStream.open(temp_path_, std::ios::binary | (mLocalFileSize > 0 ? std::ios::app : std::ios::trunc));
+    // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name.
+    if (mLocalFileSize == 0) std::filesystem::remove(temp_path_);
     if (length) {
         CheckRoom(*length);
         Claim(*length);
@@ -64,7 +69,7 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 bool DownloadTaskHandler::Receive(std::string_view block) {
     CheckSize(CurFileSize + block.size());
     CheckRoom(std::max<std::uint64_t>(claimed_, block.size()));
-    if (!mFileStream.write(block.data(), std::ssize(block))) return false;
+    platform::files::append(temp_path_, block);
     CurFileSize += block.size();
     Claim(claimed_ - std::min<std::uint64_t>(claimed_, block.size()));
     SampleSpeed();
@@ -100,7 +105,6 @@ void DownloadTaskHandler::SampleSpeed() {
 }
 
 std::string DownloadTaskHandler::Complete(const platform::http::Request& request, const DownTask::Verify& verify) {
-    mFileStream.close();
     Claim(0);
     DownloadSpeed = 0;
     std::string bytes;
@@ -126,7 +130,7 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
         return fmt::format("unexpected status {}", request.status());
     }
     if (CurFileSize == 0) return "下载size==0" + platform::http::shown_url(request.url());
-    if (!mFileStream || bytes.size() != CurFileSize) return "the file cannot be written";
+    if (bytes.size() != CurFileSize) return "the file cannot be written";
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
         const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);
         if (range != rest + std::to_string(CurFileSize) && range != rest + "*") return "not the range asked for";
@@ -136,7 +140,6 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
 }
 
 void DownloadTaskHandler::CleanTemp() {
-    mFileStream.close();
     Claim(0);
     FileUtility::SafeDeleteFile(temp_path_);
 }

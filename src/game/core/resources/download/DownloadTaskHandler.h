@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "game/core/resources/download/DownTask.h"
 
@@ -59,7 +58,6 @@ private:
                        const DownTask::Verify& verify) const;
 
     std::filesystem::path mPath, temp_path_;
-    std::ofstream mFileStream;
     std::uint64_t mLocalFileSize = 0;  ///< Bytes saved by earlier attempts.
     std::uint64_t TotalFileSize = 0;   ///< 0 while unknown.
     std::uint64_t CurFileSize = 0;
