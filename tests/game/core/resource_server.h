@@ -20,6 +20,7 @@ public:
         wrong_bytes,
         empty_body,
         ignores_range,
+        odd_status,  ///< 203, which is neither the whole file nor a part of it.
         never_answers,
         stalls_midway,
         too_long,  ///< More than the list says, without announcing its length.
@@ -86,6 +87,7 @@ private:
         // The library serves whatever range the request names.
         if (fault != Fault::none) const_cast<httplib::Request&>(request).ranges.clear();
         if (fault == Fault::not_found) response.status = 404;
+        if (fault == Fault::odd_status) response.status = 203;
         if (fault == Fault::wrong_bytes) body.back() ^= 1;
         if (fault == Fault::empty_body) body.clear();
         if (fault == Fault::never_answers) hang();

@@ -138,6 +138,20 @@ TEST_F(UpdateTest, AnIgnoredRangeStartsTheFileAfresh) {
     EXPECT_EQ(files::read(cached(table)), second);
 }
 
+TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
+    server.publish(1, {{table, second}});
+    files::write(cached(table + ".temp"), second.substr(0, 300));
+    server.misbehave(server.file_path(table), Fault::odd_status);
+    update();
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
+    EXPECT_EQ(files::read(cached(table + ".temp")), second.substr(0, 300));
+
+    server.misbehave("", Fault::none);
+    update(false);
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=300-", "bytes=300-"));
+    EXPECT_EQ(files::read(cached(table)), second);
+}
+
 TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
     int version = 0;
     for (const std::string& leftover : {std::string("stale"), second + "too long"}) {

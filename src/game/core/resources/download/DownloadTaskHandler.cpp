@@ -60,6 +60,7 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 
     // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name.
     if (mLocalFileSize == 0) std::filesystem::remove(temp_path_);
+    receiving_ = true;
     if (length) {
         CheckRoom(*length);
         Claim(*length);
@@ -67,6 +68,8 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 }
 
 bool DownloadTaskHandler::Receive(std::string_view block) {
+    // The body of any other answer is no part of the file, and the part already saved stays as it was.
+    if (!receiving_) return false;
     CheckSize(CurFileSize + block.size());
     CheckRoom(std::max<std::uint64_t>(claimed_, block.size()));
     platform::files::append(temp_path_, block);

@@ -27,7 +27,7 @@ public:
     /// Checks the finished download, moves it to its final name and returns the whole file.
     /// Throws, and discards the temporary file, when it is not the complete and expected file.
     std::string Complete(const platform::http::Request& request, const DownTask::Verify& verify);
-    /// Closes and deletes the temporary file, so that the next attempt starts from the first byte.
+    /// Deletes the temporary file, so that the next attempt starts from the first byte.
     void CleanTemp();
 
     std::uint64_t FileSize() const { return TotalFileSize; }
@@ -66,6 +66,7 @@ private:
     float DownloadSpeed = 0;  ///< Bytes per second.
     std::uint64_t most_bytes_;
     bool too_large_ = false;
+    bool receiving_ = false;  ///< The answer is the whole file or its missing bytes.
     std::uint64_t claimed_ = 0;
     std::optional<NoRoom> no_room_;
 };
