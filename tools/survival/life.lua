@@ -9,7 +9,7 @@ lifetime = tonumber(lifetime)
 local STEPS_A_REAL_SECOND = 15000
 -- Each with the saved amounts that make it up: the ore of home and of a battle, and what is owed but has not landed.
 local CURRENCIES = {
-  ore = { "TotalOrc", "battleTotalOrc", "StoneOreInFlight" }, TotalGold = { "TotalGold", "GoldInFlight" },
+  ore = { "TotalOrc", "battleTotalOrc", "StoneOreInFlight", "OreInFlight" }, TotalGold = { "TotalGold", "GoldInFlight" },
   TotalGemstone = { "TotalGemstone", "GemstoneInFlight" },
 }
 

@@ -350,8 +350,11 @@ void BattleManger::RemoveBuilds(const Ref<BuildingObj>& building) {
 
 // The end.
 
+// The reward is owed in the same step as the next level is saved, or a run that ends on the victory panel would keep
+// the level and lose the reward, which the next level's battle cannot bring back.
 void BattleManger::Win() {
     SetLevel(level() + 1);
+    UIBattleVictory::Owe();
     if (路牌) 路牌->InitLevel();
     start_routine(GameOver(true));
 }

@@ -53,6 +53,14 @@ void RollForHealer() {
 
 }  // namespace
 
+void UIBattleVictory::Owe() {
+    const Reward owed = RewardOfBattle(1);
+    UIOre& hud = UIOre::I();
+    hud.LaunchGold(owed.gold);
+    hud.LaunchGems(owed.gems);
+    hud.LaunchOre(owed.ore);
+}
+
 void UIBattleVictory::Show() {
     LoadPrefab("UI/UIBattleVictory", UILayer::Canvas2DMain);
     UIBoat::I().次数操作();
@@ -87,7 +95,8 @@ void UIBattleVictory::OnAdRewarded() {
     获取奖励();
 }
 
-// An ad that was slow to come may pay out after the plain reward has been taken.
+// An ad that was slow to come may pay out after the plain reward has been taken. The reward at `BetRate` 1 is owed
+// since the victory, so only the rest is added to what is owed before all of it is paid.
 void UIBattleVictory::获取奖励() {
     if (!_isShow || !BattleManger::Instance || std::exchange(claimed_, true)) return;
     Hide();
@@ -95,10 +104,14 @@ void UIBattleVictory::获取奖励() {
     BattleManger::Instance->InitEnterObj(true);
     BattleManger::Instance->BattleGameOver();
 
-    const Reward reward = RewardOfBattle(BetRate);
+    const Reward reward = RewardOfBattle(BetRate), more = RewardOfBattle(BetRate - 1);
+    UIOre& hud = UIOre::I();
+    hud.LaunchGold(more.gold);
+    hud.LaunchGems(more.gems);
+    hud.LaunchOre(more.ore);
     ShowerCoins();
-    UIOre::I().OnGold(reward.gold, reward.gems);
-    UIOre::I().OnFlushRock(reward.ore);
+    hud.FlyOwed(reward.gold, reward.gems);
+    hud.LandOre(reward.ore);
     RollForHealer();
 }
 

@@ -9,6 +9,9 @@ namespace game {
 
 class UIBattleVictory : public Panel<UIBattleVictory, UIBaseAniDestory>, public IAdRewarded {
 public:
+    /// Saves the reward of the battle just won, at `BetRate` 1, as owed. Call it in the step that saves the next level:
+    /// the claim pays it, and a run that ends before the claim has it paid at the next start.
+    static void Owe();
     /// Also uses up the battle's entry.
     void Show() override;
     void OnAdRewarded() override;

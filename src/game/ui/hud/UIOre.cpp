@@ -73,11 +73,13 @@ Account& Wallet() {
     return *DataManager::mAccount;
 }
 
-constexpr InFlight flying_gold{"GoldInFlight"}, flying_gems{"GemstoneInFlight"};
+constexpr InFlight flying_gold{"GoldInFlight"}, flying_gems{"GemstoneInFlight"}, flying_ore{"OreInFlight"};
 
+// The ore goes where it would have gone: during a battle trip, into the battle's pot.
 void PayWhatWasLeftInFlight() {
     Wallet().SetTotalGold(Wallet().TotalGold() + flying_gold.LandAll());
     Wallet().SetTotalGemstone(Wallet().TotalGemstone() + flying_gems.LandAll());
+    Wallet().SetTotalOre(Wallet().TotalOre() + flying_ore.LandAll());
 }
 
 void RefreshUpgradeHints() {
@@ -251,17 +253,31 @@ void UIOre::LandGems(Amount gems) {
     OnTotalGemstone(gems);
 }
 
+void UIOre::LaunchOre(Amount ore) {
+    if (ore > 0) flying_ore.Launch(ore);
+}
+
+void UIOre::LandOre(Amount ore) {
+    if (ore <= 0) return;
+    flying_ore.Land(ore);
+    OnFlushRock(ore);
+}
+
 void UIOre::OnGold(Amount gold, Amount d) {
+    LaunchGold(gold);
+    LaunchGems(d);
+    FlyOwed(gold, d);
+}
+
+void UIOre::FlyOwed(Amount gold, Amount gems) {
     if (gold > 0) {
-        LaunchGold(gold);
         Timer::After(shower_seconds, this, [this, gold] { LandGold(gold); });
         particleTargetMove->Play(GoldText->object().position(), shower_particles);
     }
-    if (d <= 0) return;
+    if (gems <= 0) return;
     const auto shower_gems = [this] { particleTargetMove1->Play(diamondtxt->object().position(), shower_particles); };
     const float delay = gold > 0 ? gems_after_gold_seconds : 0;
-    LaunchGems(d);
-    Timer::After(delay + shower_seconds, this, [this, d] { LandGems(d); });
+    Timer::After(delay + shower_seconds, this, [this, gems] { LandGems(gems); });
     if (gold > 0) {
         Timer::After(delay, this, shower_gems);
     } else {

@@ -37,6 +37,8 @@ public:
 
     /// A reward of gold and `d` gems: both fly into their counters and are credited as they arrive.
     void OnGold(Amount gold, Amount d);
+    /// The same for gold and gems that are owed already, since `LaunchGold` and `LaunchGems`.
+    void FlyOwed(Amount gold, Amount gems);
     /// Gold that is paid for but still flying to the player. It is saved as owed in the step that pays for it, and
     /// the next run credits what this one did not live to land.
     void LaunchGold(Amount gold);
@@ -47,6 +49,9 @@ public:
     /// The same for gems.
     void LaunchGems(Amount gems);
     void LandGems(Amount gems);
+    /// The same for ore, which is credited at once when it lands: ore that a panel shows as won before it is taken.
+    void LaunchOre(Amount ore);
+    void LandOre(Amount ore);
     /// One gem icon flies into the counter, and `v` gems are credited.
     void Onve3(int v);
     /// The same for gems that are owed already, since `LaunchGems`.
