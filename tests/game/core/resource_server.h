@@ -50,13 +50,15 @@ public:
     static std::string list_path() { return game::Const::RES_GROUP() + ".ver.txt"; }
     static std::string file_path(const std::string& name) { return game::Const::RES_GROUP() + "/" + name; }
 
-    void publish(int version, const Files& files) {
+    /// `lines` are added to the group's list as they are.
+    void publish(int version, const Files& files, const std::string& lines = "") {
         const std::lock_guard lock(mutex_);
         std::string list = fmt::format("\xEF\xBB\xBFVer:{}|FileCount:{}\r\n", version, files.size());
         for (const auto& [name, bytes] : files) {
             list += fmt::format("{}|{}@{}\r\n", name, game::ListHash(bytes), bytes.size());
             bodies_[file_path(name)] = bytes;
         }
+        list += lines;
         bodies_[list_path()] = list;
         bodies_[game::Const::FILE_VERSION()] = fmt::format(
             "Ver:{}\n{}|{}|{}\nmusic|x|0\n", version, game::Const::RES_GROUP(), game::ListHash(list), files.size());

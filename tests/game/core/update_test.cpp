@@ -152,6 +152,17 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
     EXPECT_EQ(files::read(cached(table)), second);
 }
 
+TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
+    server.publish(1, {{table, first}},
+                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");
+    update();
+    EXPECT_THAT(logged.take_warnings(),
+                ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"),
+                            HasSubstr("ignored:big/b.bytes 9223372036854775808"), HasSubstr("ignored:big/c.bytes -1")));
+    EXPECT_EQ(files::read(cached(table)), first);
+    EXPECT_FALSE(entry("big/a.bytes"));
+}
+
 TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
     int version = 0;
     for (const std::string& leftover : {std::string("stale"), second + "too long"}) {
