@@ -65,6 +65,12 @@ public:
         bodies_["music.ver.txt"] = fmt::format("Ver:{}|FileCount:0\n", version);
     }
 
+    /// A file of the group that its list need not name.
+    void serve(const std::string& name, std::string bytes) {
+        const std::lock_guard lock(mutex_);
+        bodies_[file_path(name)] = std::move(bytes);
+    }
+
     void misbehave(std::string path, Fault fault) {
         const std::lock_guard lock(mutex_);
         faulty_path_ = std::move(path);

@@ -152,6 +152,36 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
     EXPECT_EQ(files::read(cached(table)), second);
 }
 
+TEST_F(UpdateTest, AFileListedWithoutAHashMustHaveItsListedSize) {
+    const std::string name = "big/nohash.bytes", listed(3000, 'n');
+    server.publish(1, {{table, first}}, name + "|@3000\r\n");
+    server.serve(name, listed);
+    server.misbehave(server.file_path(name), Fault::too_long);
+    update();
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("passes 3000 bytes, the size in its version list")));
+    server.misbehave("", Fault::none);
+    server.serve(name, listed.substr(1));
+    update();
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("the file does not match its version list")));
+    EXPECT_FALSE(exists(cached(name)));
+    EXPECT_FALSE(exists(cached(name + ".temp")));
+    EXPECT_TRUE(entry(name)->needupdate);
+
+    server.serve(name, listed);
+    update();
+    EXPECT_EQ(files::read(cached(name)), listed);
+    EXPECT_EQ(entry(name)->ToString(), name + "|" + ListHash(listed) + "|3000|2");
+
+    // A file that no list names may have any size.
+    server.serve("big/asked.bytes", std::string(5000, 'a'));
+    ResError downloaded = "no answer";
+    manager().Download(Const::RES_GROUP(), "big/asked.bytes",
+                       [&](ResInfo&, const ResError& error) { downloaded = error; });
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(downloaded, std::nullopt);
+    EXPECT_EQ(files::read(cached("big/asked.bytes")), std::string(5000, 'a'));
+}
+
 TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
     server.publish(1, {{table, first}},
                    "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");
