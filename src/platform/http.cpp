@@ -173,8 +173,7 @@ struct Request::Transfer {
         curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
         curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_block);
         curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        if (options.range_from)
-            curl().easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
+        if (asks_range()) curl().easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
         set_limits();
         if (curl().multi_add_handle(curl().multi, handle) != CURLM_OK) fail("Cannot send a request");
     }
@@ -194,6 +193,9 @@ struct Request::Transfer {
 
     bool has_scheme(std::string_view scheme) const { return lower_case(url).starts_with(scheme); }
 
+    /// Asking for the bytes from 0 on is asking for the whole file, which a server answers even when it is empty.
+    bool asks_range() const { return options.range_from.value_or(0) > 0; }
+
     void take_header(std::string_view line) {
         if (line.starts_with("HTTP/")) {  // Each redirect begins a new answer.
             long code = 0;
@@ -208,7 +210,7 @@ struct Request::Transfer {
 
     void start_body() {
         if (std::exchange(started, true)) return;
-        if (has_scheme("file:")) status = options.range_from.value_or(0) > 0 ? 206 : 200;
+        if (has_scheme("file:")) status = asks_range() ? 206 : 200;
         curl_off_t announced = -1;
         curl().easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0) length = announced;

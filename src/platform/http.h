@@ -14,7 +14,8 @@ namespace platform::http {
 inline constexpr std::uint64_t default_max_body_bytes = 4 << 20;
 
 struct Options {
-    /// Asks for the bytes from this offset on. A server may ignore that, and then answers 200 instead of 206.
+    /// Asks for the bytes from this offset on, when it is above 0. A server may ignore that, and then answers 200
+    /// instead of 206.
     std::optional<std::uint64_t> range_from;
 
     /// Called once before the first block of a successful answer, with its status and, when known, its length.

@@ -62,6 +62,14 @@ protected:
                 return false;
             });
         });
+        // "6789" as the part that the query names, whatever range was asked for, which it shows in a header.
+        server.Get("/part", [](auto& request, auto& answer) {
+            answer.set_header("Asked", request.get_header_value("Range"));
+            const_cast<httplib::Request&>(request).ranges.clear();  // Else the library serves the range itself.
+            answer.status = 206;
+            answer.set_header("Content-Range", request.get_param_value("range"));
+            answer.set_content("6789", "text/plain");
+        });
         // So many bytes, in blocks, with or without announcing their length.
         server.Get("/bytes", [](auto& request, auto& answer) {
             const std::size_t total = std::stoul(request.get_param_value("n"));
@@ -117,6 +125,13 @@ TEST_F(Http, StreamsTheRestOfARange) {
     finish(request);
     EXPECT_TRUE(request.succeeded());
     EXPECT_EQ(seen, "(206, 4)6789");
+}
+
+TEST_F(Http, AsksForAWholeFileWithNoRange) {
+    // An empty file has no byte 0 to begin a range at.
+    const http::Request whole(url("/part?range=x"), {.range_from = 0});
+    finish(whole);
+    EXPECT_EQ(whole.header("Asked"), "");
 }
 
 TEST_F(Http, AnErrorPageNeverReachesTheReceiver) {

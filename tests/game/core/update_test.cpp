@@ -124,7 +124,7 @@ TEST_F(UpdateTest, ResumesACutDownloadEvenWithoutACheck) {
 
     server.misbehave("", Fault::none);
     update(false);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-", "bytes=600-"));
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("", "bytes=600-"));
     EXPECT_EQ(files::read(cached(table)), second);
     EXPECT_FALSE(exists(cached(table + ".temp")));
 }
@@ -191,6 +191,17 @@ TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
                             HasSubstr("ignored:big/b.bytes 9223372036854775808"), HasSubstr("ignored:big/c.bytes -1")));
     EXPECT_EQ(files::read(cached(table)), first);
     EXPECT_FALSE(entry("big/a.bytes"));
+}
+
+TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
+    const std::string empty = "tables/empty.txt";
+    server.publish(1, {{empty, ""}, {table, first}});
+    update();
+    EXPECT_THAT(logged.take_errors(), IsEmpty());
+    EXPECT_EQ(files::read(cached(empty)), "");
+    EXPECT_FALSE(entry(empty)->needupdate);
+    update(false);
+    EXPECT_THAT(server.requests(server.file_path(empty)), ElementsAre(""));
 }
 
 TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {

@@ -58,8 +58,12 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
     LastTime = game_time();
     LastDataSize = CurFileSize;
 
-    // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name.
-    if (mLocalFileSize == 0) std::filesystem::remove(temp_path_);
+    // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name. It is
+    // made at once, since an empty file brings no block.
+    if (mLocalFileSize == 0) {
+        std::filesystem::remove(temp_path_);
+        platform::files::append(temp_path_, "");
+    }
     receiving_ = true;
     if (length) {
         CheckRoom(*length);
@@ -132,7 +136,8 @@ ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, 
     if (request.status() != whole_content && request.status() != partial_content) {
         return fmt::format("unexpected status {}", request.status());
     }
-    if (CurFileSize == 0) return "下载size==0" + platform::http::shown_url(request.url());
+    // A file that may have no byte is listed as empty; any other that comes empty is an error page or a fault.
+    if (CurFileSize == 0 && most_bytes_ > 0) return "下载size==0" + platform::http::shown_url(request.url());
     if (bytes.size() != CurFileSize) return "the file cannot be written";
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
         const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);
