@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -125,6 +126,21 @@ TEST_F(Http, StreamsTheRestOfARange) {
     finish(request);
     EXPECT_TRUE(request.succeeded());
     EXPECT_EQ(seen, "(206, 4)6789");
+}
+
+TEST_F(Http, TakesAPartOnlyWhenItIsTheRestThatWasAskedFor) {
+    for (const auto& [range, taken] :
+         {std::pair("bytes 6-9/10", true), std::pair("bytes 6-9/*", true), std::pair("bytes 0-3/4", false),
+          std::pair("bytes 6-9/12", false), std::pair("bytes 6-8/9", false), std::pair("6-9/10", false)}) {
+        bool received = false;
+        const http::Request request(url("/part?range=" + http::escape_path(range)),
+                                    {.range_from = 6, .on_data = [&](std::string_view) { return received = true; }});
+        finish(request);
+        EXPECT_EQ(request.header("Asked"), "bytes=6-");
+        EXPECT_EQ(request.succeeded(), taken) << range;
+        EXPECT_EQ(received, taken) << range;
+        EXPECT_EQ(request.error(), taken ? "" : fmt::format("The answer holds {}, not the bytes from 6 on", range));
+    }
 }
 
 TEST_F(Http, AsksForAWholeFileWithNoRange) {

@@ -20,7 +20,11 @@ public:
         wrong_bytes,
         empty_body,
         ignores_range,
-        odd_status,  ///< 203, which is neither the whole file nor a part of it.
+        odd_status,     ///< 203, which is neither the whole file nor a part of it.
+        not_modified,   ///< 304, with no body.
+        no_content,     ///< 204.
+        bare_redirect,  ///< 302 without a Location.
+        other_range,    ///< 206 with the whole file, whatever the range asked for.
         never_answers,
         stalls_midway,
         too_long,  ///< More than the list says, without announcing its length.
@@ -96,6 +100,14 @@ private:
         if (fault != Fault::none) const_cast<httplib::Request&>(request).ranges.clear();
         if (fault == Fault::not_found) response.status = 404;
         if (fault == Fault::odd_status) response.status = 203;
+        if (fault == Fault::not_modified || fault == Fault::no_content || fault == Fault::bare_redirect) {
+            response.status = fault == Fault::not_modified ? 304 : fault == Fault::no_content ? 204 : 302;
+            return;
+        }
+        if (fault == Fault::other_range) {
+            response.status = 206;
+            response.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));
+        }
         if (fault == Fault::wrong_bytes) body.back() ^= 1;
         if (fault == Fault::empty_body) body.clear();
         if (fault == Fault::never_answers) hang();

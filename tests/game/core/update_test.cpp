@@ -139,17 +139,26 @@ TEST_F(UpdateTest, AnIgnoredRangeStartsTheFileAfresh) {
 }
 
 TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
-    server.publish(1, {{table, second}});
-    files::write(cached(table + ".temp"), second.substr(0, 300));
-    server.misbehave(server.file_path(table), Fault::odd_status);
-    update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
-    EXPECT_EQ(files::read(cached(table + ".temp")), second.substr(0, 300));
+    int version = 0;
+    for (const auto& [fault, error] :
+         {std::pair(Fault::odd_status, "unexpected status 203"),
+          std::pair(Fault::not_modified, "unexpected status 304"),
+          std::pair(Fault::no_content, "unexpected status 204"),
+          std::pair(Fault::bare_redirect, "unexpected status 302"),
+          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300")}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        files::write(cached(name + ".temp"), second.substr(0, 300));
+        server.misbehave(server.file_path(name), fault);
+        update();
+        EXPECT_THAT(logged.take_errors(), ElementsAre(AllOf(HasSubstr("Download Error"), HasSubstr(error))));
+        EXPECT_EQ(files::read(cached(name + ".temp")), second.substr(0, 300)) << error;
 
-    server.misbehave("", Fault::none);
-    update(false);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=300-", "bytes=300-"));
-    EXPECT_EQ(files::read(cached(table)), second);
+        server.misbehave("", Fault::none);
+        update(false);
+        EXPECT_THAT(server.requests(server.file_path(name)), ElementsAre("bytes=300-", "bytes=300-"));
+        EXPECT_EQ(files::read(cached(name)), second) << error;
+    }
 }
 
 TEST_F(UpdateTest, AFileListedWithoutAHashMustHaveItsListedSize) {
