@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -17,7 +18,7 @@
 namespace platform::http {
 namespace {
 
-constexpr int first_error_status = 400;
+constexpr int partial_content = 206, first_error_status = 400;
 constexpr long most_redirects = 10;
 
 std::string_view trimmed(std::string_view text) {
@@ -173,8 +174,7 @@ struct Request::Transfer {
         curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
         curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_block);
         curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        if (options.range_from)
-            curl().easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
+        if (asks_range()) curl().easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", *options.range_from).c_str());
         set_limits();
         if (curl().multi_add_handle(curl().multi, handle) != CURLM_OK) fail("Cannot send a request");
     }
@@ -194,6 +194,29 @@ struct Request::Transfer {
 
     bool has_scheme(std::string_view scheme) const { return lower_case(url).starts_with(scheme); }
 
+    /// Asking for the bytes from 0 on is asking for the whole file, which a server answers even when it is empty.
+    bool asks_range() const { return options.range_from.value_or(0) > 0; }
+
+    /// Whether a part that the server sends is the rest of the file from the offset asked for. The range is open, so
+    /// it must run to the file's last byte.
+    bool is_rest_asked_for(std::string_view range) const {
+        const std::uint64_t from = *options.range_from;
+        const auto slash = range.rfind('/');
+        const auto dash = range.find('-');
+        if (!range.starts_with("bytes ") || slash == range.npos || dash > slash) return false;
+        const auto number = [](std::string_view digits) -> std::optional<std::uint64_t> {
+            std::uint64_t value = 0;
+            const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (fault != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+            return value;
+        };
+        const auto first = number(range.substr(6, dash - 6)), last = number(range.substr(dash + 1, slash - dash - 1));
+        const std::string_view total = range.substr(slash + 1);
+        if (first != from || !last || *last < from) return false;
+        if (length && *length != *last - from + 1) return false;
+        return total == "*" || number(total) == *last + 1;
+    }
+
     void take_header(std::string_view line) {
         if (line.starts_with("HTTP/")) {  // Each redirect begins a new answer.
             long code = 0;
@@ -208,11 +231,16 @@ struct Request::Transfer {
 
     void start_body() {
         if (std::exchange(started, true)) return;
-        if (has_scheme("file:")) status = options.range_from.value_or(0) > 0 ? 206 : 200;
+        if (has_scheme("file:")) status = asks_range() ? partial_content : 200;
         curl_off_t announced = -1;
         curl().easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0) length = announced;
         if (status >= first_error_status) return;
+        if (const auto range = headers.find("content-range");
+            status == partial_content && asks_range() && range != headers.end() && !is_rest_asked_for(range->second)) {
+            return fail(
+                fmt::format("The answer holds {}, not the bytes from {} on", range->second, *options.range_from));
+        }
         if (!options.on_data && length) {
             if (*length > options.max_body_bytes) return refuse();
             body.reserve(*length);  // The body is empty, so it takes no more than that.

@@ -14,10 +14,13 @@ namespace platform::http {
 inline constexpr std::uint64_t default_max_body_bytes = 4 << 20;
 
 struct Options {
-    /// Asks for the bytes from this offset on. A server may ignore that, and then answers 200 instead of 206.
+    /// Asks for the bytes from this offset on, when it is above 0. A server may ignore that, and then answers 200
+    /// instead of 206. A 206 whose Content-Range names other bytes than the rest of the file from there fails before
+    /// its first block.
     std::optional<std::uint64_t> range_from;
 
-    /// Called once before the first block of a successful answer, with its status and, when known, its length.
+    /// Called once before the first block of a successful answer, with its status and, when known, its length. It may
+    /// throw to fail the request before any block.
     std::function<void(int status, std::optional<std::uint64_t> length)> on_start;
     /// Takes the body block by block instead of `Request::body`; returning false fails the request.
     /// It never sees the body of an error answer.

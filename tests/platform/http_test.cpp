@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -62,6 +63,14 @@ protected:
                 return false;
             });
         });
+        // "6789" as the part that the query names, whatever range was asked for, which it shows in a header.
+        server.Get("/part", [](auto& request, auto& answer) {
+            answer.set_header("Asked", request.get_header_value("Range"));
+            const_cast<httplib::Request&>(request).ranges.clear();  // Else the library serves the range itself.
+            answer.status = 206;
+            answer.set_header("Content-Range", request.get_param_value("range"));
+            answer.set_content("6789", "text/plain");
+        });
         // So many bytes, in blocks, with or without announcing their length.
         server.Get("/bytes", [](auto& request, auto& answer) {
             const std::size_t total = std::stoul(request.get_param_value("n"));
@@ -117,6 +126,28 @@ TEST_F(Http, StreamsTheRestOfARange) {
     finish(request);
     EXPECT_TRUE(request.succeeded());
     EXPECT_EQ(seen, "(206, 4)6789");
+}
+
+TEST_F(Http, TakesAPartOnlyWhenItIsTheRestThatWasAskedFor) {
+    for (const auto& [range, taken] :
+         {std::pair("bytes 6-9/10", true), std::pair("bytes 6-9/*", true), std::pair("bytes 0-3/4", false),
+          std::pair("bytes 6-9/12", false), std::pair("bytes 6-8/9", false), std::pair("6-9/10", false)}) {
+        bool received = false;
+        const http::Request request(url("/part?range=" + http::escape_path(range)),
+                                    {.range_from = 6, .on_data = [&](std::string_view) { return received = true; }});
+        finish(request);
+        EXPECT_EQ(request.header("Asked"), "bytes=6-");
+        EXPECT_EQ(request.succeeded(), taken) << range;
+        EXPECT_EQ(received, taken) << range;
+        EXPECT_EQ(request.error(), taken ? "" : fmt::format("The answer holds {}, not the bytes from 6 on", range));
+    }
+}
+
+TEST_F(Http, AsksForAWholeFileWithNoRange) {
+    // An empty file has no byte 0 to begin a range at.
+    const http::Request whole(url("/part?range=x"), {.range_from = 0});
+    finish(whole);
+    EXPECT_EQ(whole.header("Asked"), "");
 }
 
 TEST_F(Http, AnErrorPageNeverReachesTheReceiver) {

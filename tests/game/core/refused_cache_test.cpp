@@ -80,7 +80,7 @@ TEST_F(RefusedCacheTest, APartOfADownloadThatIsNoRegularFileIsDroppedAndTheFileF
     put_fifo(cached(table + ".temp"));  // Appending to it would wait for a reader.
     update();
     EXPECT_EQ(files::read(cached(table)), bytes);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-"));
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre(""));  // No range: the whole file.
     EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a FIFO"))));
 }
 
@@ -95,7 +95,7 @@ TEST_F(RefusedCacheTest, ALinkAtThePartOfADownloadIsNeverWrittenThrough) {
     update();
     EXPECT_EQ(files::read(target), "kept");
     EXPECT_EQ(files::read(cached(table)), bytes);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-"));
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre(""));  // No range: the whole file.
     EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a link"))));
 
     // Nor one that is planted while the download is under way: from the first byte the name is taken back, and an

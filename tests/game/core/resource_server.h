@@ -20,7 +20,11 @@ public:
         wrong_bytes,
         empty_body,
         ignores_range,
-        odd_status,  ///< 203, which is neither the whole file nor a part of it.
+        odd_status,     ///< 203, which is neither the whole file nor a part of it.
+        not_modified,   ///< 304, with no body.
+        no_content,     ///< 204.
+        bare_redirect,  ///< 302 without a Location.
+        other_range,    ///< 206 with the whole file, whatever the range asked for.
         never_answers,
         stalls_midway,
         too_long,  ///< More than the list says, without announcing its length.
@@ -50,17 +54,25 @@ public:
     static std::string list_path() { return game::Const::RES_GROUP() + ".ver.txt"; }
     static std::string file_path(const std::string& name) { return game::Const::RES_GROUP() + "/" + name; }
 
-    void publish(int version, const Files& files) {
+    /// `lines` are added to the group's list as they are.
+    void publish(int version, const Files& files, const std::string& lines = "") {
         const std::lock_guard lock(mutex_);
         std::string list = fmt::format("\xEF\xBB\xBFVer:{}|FileCount:{}\r\n", version, files.size());
         for (const auto& [name, bytes] : files) {
             list += fmt::format("{}|{}@{}\r\n", name, game::ListHash(bytes), bytes.size());
             bodies_[file_path(name)] = bytes;
         }
+        list += lines;
         bodies_[list_path()] = list;
         bodies_[game::Const::FILE_VERSION()] = fmt::format(
             "Ver:{}\n{}|{}|{}\nmusic|x|0\n", version, game::Const::RES_GROUP(), game::ListHash(list), files.size());
         bodies_["music.ver.txt"] = fmt::format("Ver:{}|FileCount:0\n", version);
+    }
+
+    /// A file of the group that its list need not name.
+    void serve(const std::string& name, std::string bytes) {
+        const std::lock_guard lock(mutex_);
+        bodies_[file_path(name)] = std::move(bytes);
     }
 
     void misbehave(std::string path, Fault fault) {
@@ -88,6 +100,14 @@ private:
         if (fault != Fault::none) const_cast<httplib::Request&>(request).ranges.clear();
         if (fault == Fault::not_found) response.status = 404;
         if (fault == Fault::odd_status) response.status = 203;
+        if (fault == Fault::not_modified || fault == Fault::no_content || fault == Fault::bare_redirect) {
+            response.status = fault == Fault::not_modified ? 304 : fault == Fault::no_content ? 204 : 302;
+            return;
+        }
+        if (fault == Fault::other_range) {
+            response.status = 206;
+            response.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));
+        }
         if (fault == Fault::wrong_bytes) body.back() ^= 1;
         if (fault == Fault::empty_body) body.clear();
         if (fault == Fault::never_answers) hang();

@@ -124,7 +124,7 @@ TEST_F(UpdateTest, ResumesACutDownloadEvenWithoutACheck) {
 
     server.misbehave("", Fault::none);
     update(false);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=0-", "bytes=600-"));
+    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("", "bytes=600-"));
     EXPECT_EQ(files::read(cached(table)), second);
     EXPECT_FALSE(exists(cached(table + ".temp")));
 }
@@ -139,17 +139,78 @@ TEST_F(UpdateTest, AnIgnoredRangeStartsTheFileAfresh) {
 }
 
 TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
-    server.publish(1, {{table, second}});
-    files::write(cached(table + ".temp"), second.substr(0, 300));
-    server.misbehave(server.file_path(table), Fault::odd_status);
-    update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
-    EXPECT_EQ(files::read(cached(table + ".temp")), second.substr(0, 300));
+    int version = 0;
+    for (const auto& [fault, error] :
+         {std::pair(Fault::odd_status, "unexpected status 203"),
+          std::pair(Fault::not_modified, "unexpected status 304"),
+          std::pair(Fault::no_content, "unexpected status 204"),
+          std::pair(Fault::bare_redirect, "unexpected status 302"),
+          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300")}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        files::write(cached(name + ".temp"), second.substr(0, 300));
+        server.misbehave(server.file_path(name), fault);
+        update();
+        EXPECT_THAT(logged.take_errors(), ElementsAre(AllOf(HasSubstr("Download Error"), HasSubstr(error))));
+        EXPECT_EQ(files::read(cached(name + ".temp")), second.substr(0, 300)) << error;
 
+        server.misbehave("", Fault::none);
+        update(false);
+        EXPECT_THAT(server.requests(server.file_path(name)), ElementsAre("bytes=300-", "bytes=300-"));
+        EXPECT_EQ(files::read(cached(name)), second) << error;
+    }
+}
+
+TEST_F(UpdateTest, AFileListedWithoutAHashMustHaveItsListedSize) {
+    const std::string name = "big/nohash.bytes", listed(3000, 'n');
+    server.publish(1, {{table, first}}, name + "|@3000\r\n");
+    server.serve(name, listed);
+    server.misbehave(server.file_path(name), Fault::too_long);
+    update();
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("passes 3000 bytes, the size in its version list")));
     server.misbehave("", Fault::none);
+    server.serve(name, listed.substr(1));
+    update();
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("the file does not match its version list")));
+    EXPECT_FALSE(exists(cached(name)));
+    EXPECT_FALSE(exists(cached(name + ".temp")));
+    EXPECT_TRUE(entry(name)->needupdate);
+
+    server.serve(name, listed);
+    update();
+    EXPECT_EQ(files::read(cached(name)), listed);
+    EXPECT_EQ(entry(name)->ToString(), name + "|" + ListHash(listed) + "|3000|2");
+
+    // A file that no list names may have any size.
+    server.serve("big/asked.bytes", std::string(5000, 'a'));
+    ResError downloaded = "no answer";
+    manager().Download(Const::RES_GROUP(), "big/asked.bytes",
+                       [&](ResInfo&, const ResError& error) { downloaded = error; });
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(downloaded, std::nullopt);
+    EXPECT_EQ(files::read(cached("big/asked.bytes")), std::string(5000, 'a'));
+}
+
+TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
+    server.publish(1, {{table, first}},
+                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");
+    update();
+    EXPECT_THAT(logged.take_warnings(),
+                ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"),
+                            HasSubstr("ignored:big/b.bytes 9223372036854775808"), HasSubstr("ignored:big/c.bytes -1")));
+    EXPECT_EQ(files::read(cached(table)), first);
+    EXPECT_FALSE(entry("big/a.bytes"));
+}
+
+TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
+    const std::string empty = "tables/empty.txt";
+    server.publish(1, {{empty, ""}, {table, first}});
+    update();
+    EXPECT_THAT(logged.take_errors(), IsEmpty());
+    EXPECT_EQ(files::read(cached(empty)), "");
+    EXPECT_FALSE(entry(empty)->needupdate);
     update(false);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("bytes=300-", "bytes=300-"));
-    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_THAT(server.requests(server.file_path(empty)), ElementsAre(""));
 }
 
 TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {

@@ -48,7 +48,10 @@ platform::http::Options DownloadTaskHandler::RequestOptions() {
 }
 
 void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length) {
-    if (status != whole_content && status != partial_content) return;
+    // Any other answer, with a body or none, is no part of the file, and the part already saved stays as it was.
+    if (status != whole_content && status != partial_content) {
+        throw std::runtime_error(fmt::format("unexpected status {}", status));
+    }
     // A server that ignores the range sends the file from its first byte.
     if (status == whole_content) CurFileSize = mLocalFileSize = 0;
 
@@ -58,8 +61,12 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
     LastTime = game_time();
     LastDataSize = CurFileSize;
 
-    // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name.
-    if (mLocalFileSize == 0) std::filesystem::remove(temp_path_);
+    // Each block is appended by a write that follows no link, so a file is begun afresh by taking back its name. It is
+    // made at once, since an empty file brings no block.
+    if (mLocalFileSize == 0) {
+        std::filesystem::remove(temp_path_);
+        platform::files::append(temp_path_, "");
+    }
     receiving_ = true;
     if (length) {
         CheckRoom(*length);
@@ -68,7 +75,6 @@ void DownloadTaskHandler::Begin(int status, std::optional<std::uint64_t> length)
 }
 
 bool DownloadTaskHandler::Receive(std::string_view block) {
-    // The body of any other answer is no part of the file, and the part already saved stays as it was.
     if (!receiving_) return false;
     CheckSize(CurFileSize + block.size());
     CheckRoom(std::max<std::uint64_t>(claimed_, block.size()));
@@ -129,11 +135,10 @@ std::string DownloadTaskHandler::Complete(const platform::http::Request& request
 
 ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, std::string_view bytes,
                                         const DownTask::Verify& verify) const {
-    if (request.status() != whole_content && request.status() != partial_content) {
-        return fmt::format("unexpected status {}", request.status());
-    }
-    if (CurFileSize == 0) return "下载size==0" + platform::http::shown_url(request.url());
+    // A file that may have no byte is listed as empty; any other that comes empty is an error page or a fault.
+    if (CurFileSize == 0 && most_bytes_ > 0) return "下载size==0" + platform::http::shown_url(request.url());
     if (bytes.size() != CurFileSize) return "the file cannot be written";
+    // The range was judged before its first byte was written; an answer of unknown length may still stop short of it.
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
         const std::string rest = fmt::format("bytes {}-{}/", mLocalFileSize, CurFileSize - 1);
         if (range != rest + std::to_string(CurFileSize) && range != rest + "*") return "not the range asked for";

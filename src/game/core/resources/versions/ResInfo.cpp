@@ -56,7 +56,8 @@ void ResInfo::MarkForUpdate(std::string remote_hash, int remote_size) {
 }
 
 bool ResInfo::Matches(std::string_view bytes) const {
-    return hash.empty() || (std::ssize(bytes) == size && ListHash(bytes) == hash);
+    if (OnDemand()) return true;
+    return std::ssize(bytes) == size && (hash.empty() || ListHash(bytes) == hash);
 }
 
 void ResInfo::Download(OnDown onDown, ProgressCallback onProgress, bool UpdateVerInfo) {
@@ -67,7 +68,7 @@ void ResInfo::Download(OnDown onDown, ProgressCallback onProgress, bool UpdateVe
         const ResError error = response.error ? response.error : self->RecordDownload(response.bytes, UpdateVerInfo);
         if (onDown) onDown(*self, error);
     };
-    const auto listed = hash.empty() ? std::nullopt : std::optional(static_cast<std::uint64_t>(std::max(size, 0)));
+    const auto listed = OnDemand() ? std::nullopt : std::optional(static_cast<std::uint64_t>(std::max(size, 0)));
     ResmgrNative::Instance().LoadFromRemote(
         Location(), "", finish, std::move(onProgress), true,
         [self](std::string_view bytes) { return self->Matches(bytes); }, listed);

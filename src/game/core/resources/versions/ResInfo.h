@@ -52,11 +52,14 @@ public:
     std::string group;
     std::string name;  ///< The path inside the group.
     std::string hash;  ///< While the file is marked, that of the file to come; empty when unknown.
-    int size;          ///< Bytes, of the same file as `hash`.
+    int size;          ///< Bytes, of the same file as `hash`. A download must have just as many.
     ResState state = ResState_UseLocal;
     bool needupdate = false;
 
 private:
+    /// Asked for by its path and listed nowhere, so that neither its bytes nor their number are known: a download
+    /// may have any, up to the most that a file may have.
+    bool OnDemand() const { return hash.empty() && size == 0; }
     std::string Location() const { return group + "/" + name; }
     bool Matches(std::string_view bytes) const;
     ResError RecordDownload(std::string_view bytes, bool save);

@@ -26,6 +26,18 @@ int ParseCount(std::string_view text) {
     return std::clamp(parse_int(text), 0, most_files);
 }
 
+/// A file's size, or nothing for a whole number that no file has: below 0, or past what the lists hold. Throws for a
+/// text that is no whole number.
+std::optional<int> ParseSize(std::string_view text) {
+    const std::string number = trim(text);
+    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+    const bool whole = number.size() > sign && std::all_of(number.begin() + static_cast<std::ptrdiff_t>(sign),
+                                                           number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!whole) return parse_int(text);
+    const auto size = try_parse_int(number);
+    return size && *size >= 0 ? size : std::nullopt;
+}
+
 }  // namespace
 
 VersionIndex VersionIndex::Parse(std::string_view text) {
@@ -52,11 +64,17 @@ GroupList GroupList::Parse(std::string_view text, Form form) {
             continue;
         }
         const auto fields = cached ? Fields(line, "|", 4) : Fields(replace_all(line, "@", "|"), "|", 3);
-        if (platform::files::is_safe_name(fields[0])) {
-            list.files.push_back({fields[0], fields[1], parse_int(fields[2]), cached ? parse_int(fields[3]) : 0});
-        } else {
+        if (!platform::files::is_safe_name(fields[0])) {
             log::warning("(ver)unsafe file name ignored:{}", fields[0]);
+            continue;
         }
+        // One line that no file can match leaves the others to be fetched. The cached list is this game's own writing.
+        const auto size = cached ? parse_int(fields[2]) : ParseSize(fields[2]);
+        if (!size) {
+            log::warning("(ver)file size out of range ignored:{} {}", fields[0], trim(fields[2]));
+            continue;
+        }
+        list.files.push_back({fields[0], fields[1], *size, cached ? parse_int(fields[3]) : 0});
     }
     return list;
 }
