@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Account {
 public:
     /// The tutorial's groups of rocks, which add themselves. Not saved.
     std::vector<Ref<TheNoviceWho>> theNoviceWhos;
+    /// The scripted first props (`PropKind`s) that have dropped and are not yet taken. Not saved: a gift counts as
+    /// given only when it is taken, so one that the game ends on is offered again.
+    std::set<int> giftsOut;
 
     /// Loads the defaults.
     void Init();
@@ -93,7 +97,8 @@ public:
     std::int64_t Mysterious_currenttime() const { return SavedTime("Mysterious_currenttime").Get(); }
     void SetMysterious_currenttime(std::int64_t value) { SavedTime("Mysterious_currenttime").Set(value); }
 
-    // Steps of the first, scripted drops of props.
+    // Steps of the first, scripted drops of props. The super pickaxe's (`mAndaxe`), the refresh's (`mAndaxe1`) and the
+    // double ore's (`mAndaxe2`) are set when the gift is taken.
     int mAndaxe() const { return SavedInt("mAndaxe").Get(); }
     void SetAndaxe(int value) { SavedInt("mAndaxe").Set(value); }
     int mAndaxe1() const { return SavedInt("mAndaxe1").Get(); }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,15 +11,19 @@
 #include "game/core/Const.h"
 #include "game/data/DataManager.h"
 #include "game/data/GlobalDataManager.h"
+#include "game/data/Saved.h"
 #include "game/data/World.h"
 #include "game/data/features/CollectorDataManager.h"
+#include "game/data/features/SubmarineDataManager.h"
 #include "game/data/mining/GiantRockDataManager.h"
 #include "game/data/mining/MiningMachineDataManager.h"
 #include "game/data/world/WorldDataManager.h"
 #include "game/panels/buildings/UIMining.h"
+#include "game/panels/sea/DiveHaul.h"
 #include "game/panels/sea/Line.h"
 #include "game/panels/sea/UICollector.h"
 #include "game/panels/sea/UISubmarine.h"
+#include "game/ui/hud/UIOre.h"
 #include "game/ui/text/LanguagesManager.h"
 #include "support/game_test.h"
 
@@ -106,6 +112,49 @@ TEST_F(Economy, ABigHaulIsShownWholeAndPaidOnce) {
     EXPECT_EQ(account().TotalGold(), haul.coin);
     EXPECT_EQ(account().TotalGemstone(), haul.dim + duplicates);
     EXPECT_TRUE(album.是否获得过此物体("沉船", 2));
+}
+
+// The haul is saved with the finds when the dive starts, so quitting on the reward page rolls nothing anew.
+TEST_F(Economy, TheRewardPageOfAnEarlierRunShowsAndPaysWhatThatRunRolled) {
+    const std::vector<int> finds{2, 3, 4};
+    SubmarineDataManager::OnStorage(finds);
+    SubmarineDataManager::Set是否已使用(true);
+    DiveHaul rolled;
+    while (rolled.coin <= 0 || rolled.dim <= 0) rolled = DiveHaul::Roll(finds);
+    rolled.Store();
+    quit_and_reopen();
+    DataManager::InitAllData();
+
+    UISubmarine& panel = UISubmarine::I();
+    panel.探索完成区域();
+    const Ref<Object> entries = panel.mono()->FindGameObject("父物体");
+    const Amount amounts[] = {rolled.num, rolled.coin, rolled.dim};
+    for (int entry = 0; entry < 3; ++entry) {
+        EXPECT_EQ(entries->at(fmt::format("{}/Image/Text", entry))->require<Text>()->text(),
+                  UIOre::OnValue(amounts[entry]));
+    }
+    panel.mono()->Find<Button>("领取奖励")->click();
+    wait(1);
+    EXPECT_EQ(account().TotalOre(), rolled.num);
+    EXPECT_EQ(account().TotalGold(), rolled.coin);
+    EXPECT_EQ(account().TotalGemstone(), rolled.dim) << "each piece is new";
+    for (const auto& [category, places] : rolled.lia) {
+        EXPECT_TRUE(CollectorDataManager::Instance().是否获得过此物体(category, places.at(0))) << category;
+    }
+    EXPECT_FALSE(DiveHaul::Stored()) << "paid once";
+}
+
+TEST_F(Economy, AnUnreadableSavedHaulIsLoggedAndRolledAgain) {
+    SubmarineDataManager::OnStorage({1});
+    SubmarineDataManager::Set是否已使用(true);
+    for (const char* damaged : {"{\"num\":-5}", "{\"lia\":[{\"name\":\"沉船\",\"places\":[9]}]}", "[1"}) {
+        SavedText("Building_Submarine_haul").Set(damaged);
+        EXPECT_FALSE(DiveHaul::Stored());
+        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(testing::HasSubstr("Building_Submarine_haul")));
+    }
+    UISubmarine::I().探索完成区域();
+    logged.take_warnings();
+    EXPECT_TRUE(DiveHaul::Stored()) << "the new roll is saved";
 }
 
 TEST_F(Economy, AStoryBubbleFitsItsScript) {

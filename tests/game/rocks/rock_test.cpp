@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/button.h"
 #include "engine/scene/messages.h"
 #include "game/core/Const.h"
 #include "game/core/input/InputManager.h"
@@ -18,6 +19,7 @@
 #include "game/mining/rocks/RockProps.h"
 #include "game/mining/rocks/RockToMove.h"
 #include "game/mining/rocks/Rocks.h"
+#include "game/panels/props/UIProp.h"
 #include "game/panels/props/UITidalWave.h"
 #include "quarry.h"
 
@@ -46,7 +48,9 @@ std::vector<int> FirstFiveDrops() {
     PropsToDropDataManager& props = PropsToDropDataManager::Instance();
     std::vector<int> kinds;
     for (int i = 0; i < 5; ++i) {
-        kinds.push_back(RockProps::Choose(0, false).value().kind);
+        const RockProps::Choice choice = RockProps::Choose(0, false).value();
+        if (choice.is_first) RockProps::GiftTaken(choice.kind);
+        kinds.push_back(choice.kind);
         props.PropsGold = props.PropsDGemstone = 0;
     }
     return kinds;
@@ -133,6 +137,40 @@ TEST_F(Quarry, TheFirstPropsComeInOrder) {
     props.PropsGold = props.PropsDGemstone = 1;
     EXPECT_EQ(RockProps::Choose(0, false)->kind, PropKind::super_pickaxe);
     EXPECT_FALSE(RockProps::Choose(0, false)) << "one of each lies about";
+}
+
+// A gift counts as given when it is taken from its pop-up, so a quit or a kill at the pop-up does not lose it.
+TEST_F(Quarry, AGiftLeftOnItsPopUpComesAgainAfterARestartAndATakenOneDoesNot) {
+    const auto next = [] {
+        PropsToDropDataManager& props = PropsToDropDataManager::Instance();
+        props.PropsGold = props.PropsDGemstone = props.超级稿 = 0;
+        return RockProps::Choose(0, false).value();
+    };
+    const auto pop_up = [this](int kind) {
+        const Vec3 far_off{30, 2, 0};
+        const auto gift = ObjPool::Instance().OnAnd(far_off, kind)->add<PropsToDropMove>();
+        gift->onStart(kind, far_off, far_off, true);
+        UIProp::I().OnUpdatedParameter(gift);
+        step();
+        EXPECT_TRUE(UIProp::I().mono()->FindGameObject("弹窗界面")->is_active());
+    };
+
+    ASSERT_TRUE(next().is_first);
+    pop_up(PropKind::super_pickaxe);
+    UIProp::I().mono()->Find<Button>("获得")->click();
+    EXPECT_EQ(next().kind, PropKind::gold_chest);
+    EXPECT_EQ(next().kind, PropKind::gem_chest);
+    const RockProps::Choice doubled = next();
+    ASSERT_EQ(doubled.kind, PropKind::rock_rate);
+    ASSERT_TRUE(doubled.is_first);
+    pop_up(PropKind::rock_rate);
+    EXPECT_FALSE(next().is_first) << "the next gift waits for this one to be taken";
+
+    quit_and_reopen();
+    DataManager::InitAllData();
+    const RockProps::Choice again = next();
+    EXPECT_EQ(again.kind, PropKind::rock_rate) << "the super pickaxe was taken";
+    EXPECT_TRUE(again.is_first);
 }
 
 TEST_F(Quarry, OneCohortGetsThePowerUpsFirst) {

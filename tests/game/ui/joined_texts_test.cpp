@@ -14,6 +14,7 @@
 #include "game/mining/drops/ObjPool.h"
 #include "game/mining/drops/PropsToDropMove.h"
 #include "game/panels/battle/UITower.h"
+#include "game/panels/buildings/UIMainCity.h"
 #include "game/panels/props/UIProp.h"
 #include "game/ui/hud/UIOre.h"
 #include "game/ui/screens/UILoading.h"
@@ -156,6 +157,24 @@ TEST_F(JoinedTexts, APropsMinutesKeepToTheirNumberOnItsCardInEveryLanguage) {
             label->set_text(PropsToDropDataManager::Instance().OnDescribe(kind));
             label->prepare();
             EXPECT_TRUE(NumbersKeepToTheirWords(label->text(), label->layout())) << language << ": " << label->text();
+        }
+    }
+}
+
+// Chinese wraps between any two characters, so the house's two sentences are broken by hand.
+TEST_F(JoinedTexts, TheHousesTextBreaksOnlyAfterASentenceInChinese) {
+    const Ref<Text> label = UIMainCity::I().mono()->Find<Text>("主屋升级说明");
+    for (const char* language : {"ChineseSimplified", "ChineseTraditional"}) {
+        LanguagesManager::Instance().Initialize(LanguagesManager::TableName(), language);
+        label->set_text(LanguagesManager::Name("house_text"));
+        label->prepare();
+        const std::u32string plain = utf8::decode(label->text());
+        const std::vector<PlacedGlyph>& glyphs = label->layout().glyphs;
+        EXPECT_EQ(label->layout().lines, 2) << language;
+        for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+            if (glyphs[i + 1].position.y < glyphs[i].position.y - label->layout().size / 2) {
+                EXPECT_EQ(plain.at(glyphs[i].character), U'。') << language << ": " << label->text();
+            }
         }
     }
 }

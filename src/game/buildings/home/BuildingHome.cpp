@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GlobalDataManager.h"
 #include "game/data/World.h"
+#include "game/data/mining/PropsToDropDataManager.h"
 #include "game/data/world/MainCityDataManager.h"
 #include "game/mining/actors/Player.h"
 #include "game/mining/backpack/GameInTheOre.h"
@@ -98,8 +99,12 @@ void BuildingHome::设置触发碰撞() {
     RTEvent::OnPlayer(触发碰撞->child(world - 1), this, nullptr, [] { Player::Instance->landID = -1; });
 }
 
+// The scripted props come closer together, until the rock refresh's gift has dropped: it counts as given only once it
+// is taken, but the count that follows it is the usual one.
 void BuildingHome::OnAnd() {
-    const std::string variant = DataManager::mAccount->mAndaxe1() != 0 ? "" : "1";
+    const Account& account = *DataManager::mAccount;
+    const bool scripted = account.mAndaxe1() == 0 && !account.giftsOut.contains(PropKind::rock_refresh);
+    const std::string variant = scripted ? "1" : "";
     excavate = platform::random::range(Global::Int("excavaterock" + variant), Global::Int("excavatemaxrock" + variant));
 }
 

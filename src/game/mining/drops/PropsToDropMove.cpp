@@ -11,6 +11,7 @@
 #include "game/mining/backpack/GameInTheOre.h"
 #include "game/mining/drops/Flights.h"
 #include "game/mining/drops/ObjPool.h"
+#include "game/mining/rocks/RockProps.h"
 #include "game/mining/timers/GameTimePet.h"
 #include "game/panels/props/UIProp.h"
 #include "platform/random.h"
@@ -105,6 +106,7 @@ void PropsToDropMove::on_trigger_exit(Collider& other) {
 
 void PropsToDropMove::Expire() {
     using Props = PropsToDropDataManager;
+    if (道具掉落类型()) RockProps::GiftLeft(leixing);
     if (leixing == PropKind::gem_chest) Props::SetFlushNumtime(Props::flushNumtime() + 1);
     if (leixing == PropKind::gold_chest) Props::SetGoldCointime(Props::goldCointime() + 1);
     OnsetAni();
@@ -136,6 +138,7 @@ void PropsToDropMove::Vanish() {
 void PropsToDropMove::on_destroy() {
     if (ended_) return;
     ReleaseMark();
+    if (道具掉落类型()) RockProps::GiftLeft(leixing);
     if (truebool && !is_shutting_down()) UIProp::I().关闭弹窗(leixing);
 }
 

@@ -53,13 +53,18 @@ std::optional<int> Draw(bool isBattle) {
     return kind;
 }
 
+/// A gift's step is saved when it is taken. Until then it is out, and is not offered twice at once.
+std::optional<Choice> Gift(int kind) {
+    if (!DataManager::mAccount->giftsOut.insert(kind).second) return std::nullopt;
+    return Choice{kind, true};
+}
+
 /// A new player meets the kinds one by one: pickaxe, gold, gems, double ore, refresh. In one cohort the power-ups come
 /// before the chests.
 std::optional<Choice> NextScripted() {
     Account& account = *DataManager::mAccount;
     if (account.mAndaxe() == 0) {
-        account.SetAndaxe(1);
-        return Choice{super_pickaxe, true};
+        if (std::optional<Choice> gift = Gift(super_pickaxe)) return gift;
     }
 
     const bool power_ups_first = DataManager::OtherChannel() == Const::prop;
@@ -75,12 +80,10 @@ std::optional<Choice> NextScripted() {
         return Choice{gem_chest, false};
     }
     if (account.mAndaxe2() > 0 && account.mAndaxe1() == 0) {
-        account.SetAndaxe1(1);
-        return Choice{rock_refresh, true};
+        if (std::optional<Choice> gift = Gift(rock_refresh)) return gift;
     }
     if (before_double > 0 && account.mAndaxe2() == 0) {
-        account.SetAndaxe2(1);
-        return Choice{rock_rate, true};
+        if (std::optional<Choice> gift = Gift(rock_rate)) return gift;
     }
     return std::nullopt;
 }
@@ -101,6 +104,18 @@ std::optional<Choice> RockProps::Choose(int forced, bool isBattle) {
     }
     if (int* mark = MarkOf(choice.kind); mark && !choice.is_first) *mark = 1;
     return choice;
+}
+
+void RockProps::GiftTaken(int kind) {
+    Account& account = *DataManager::mAccount;
+    account.giftsOut.erase(kind);
+    if (kind == super_pickaxe) account.SetAndaxe(1);
+    if (kind == rock_refresh) account.SetAndaxe1(1);
+    if (kind == rock_rate) account.SetAndaxe2(1);
+}
+
+void RockProps::GiftLeft(int kind) {
+    if (DataManager::mAccount) DataManager::mAccount->giftsOut.erase(kind);
 }
 
 void RockProps::DropWantedChest() const {

@@ -20,9 +20,13 @@ public:
 
     /// Has a pickup jump from one place to another.
     static void Launch(int kind, Vec3 from, Vec3 to, bool is_first);
-    /// Picks the next prop, moves the scripted first drops on and marks the kind as lying about. `forced` is a kind of
-    /// chest, or 0.
+    /// Picks the next prop, moves the scripted first drops on and marks the kind as lying about, or a gift as out.
+    /// `forced` is a kind of chest, or 0.
     static std::optional<Choice> Choose(int forced, bool isBattle);
+    /// A scripted first prop counts as given only once it is taken...
+    static void GiftTaken(int kind);
+    /// ...so one that goes untaken is offered again by a later rock.
+    static void GiftLeft(int kind);
 
     /// The chest of whatever currency the player last fell short of.
     void DropWantedChest() const;

@@ -21,6 +21,7 @@
 #include "game/mining/actors/Player.h"
 #include "game/mining/drops/ParMove.h"
 #include "game/mining/drops/PropsToDropMove.h"
+#include "game/mining/rocks/RockProps.h"
 #include "game/mining/rocks/Rocks.h"
 #include "game/mining/timers/GameTimePet.h"
 #include "game/mining/timers/TimeManagement.h"
@@ -165,7 +166,10 @@ void UIProp::初始化() {
 
 void UIProp::OnUpdatedParameter(Ref<PropsToDropMove> pr) {
     const bool gift_waits = 弹窗界面->active_self() && offer_.view == first_drop_view;
-    if (gift_waits) linleixiang = offer_.kind;
+    if (gift_waits) {
+        linleixiang = offer_.kind;
+        RockProps::GiftTaken(offer_.kind);  // It is granted below.
+    }
     propsToDropMove = pr;
     当前道具 = static_cast<道具名>(pr->leixing);
     offer_ = {当前道具, ChooseView(pr->第一次掉落), pr->flushNum, pr->_action};
@@ -261,6 +265,8 @@ void UIProp::倒计时显示(float f) {
 
 void UIProp::关闭弹窗(int lei) {
     if (lei == 0 || lei == offer_.kind) {
+        // A gift that closes untaken, as when a world begins, comes again. One that was taken is no longer out.
+        if (弹窗界面->active_self() && offer_.view == first_drop_view) RockProps::GiftLeft(offer_.kind);
         弹窗界面->set_active(false);
         AllowSteering(true);
     }
@@ -317,6 +323,7 @@ void UIProp::OnAdRewarded() {
 }
 
 void UIProp::TakeFirstDrop() {
+    RockProps::GiftTaken(offer_.kind);
     GrantTimedProp(offer_.kind);
     ConsumePickup();
     Id();

@@ -1,5 +1,6 @@
 #include "game/panels/sea/DiveHaul.h"
 
+#include "engine/base/json.h"
 #include "game/buildings/sea/BuildingSubmarine.h"
 #include "game/data/features/CollectorDataManager.h"
 #include "game/data/features/SubmarineDataManager.h"
@@ -10,6 +11,40 @@ namespace {
 
 constexpr int seconds_a_gold_roll = 6;  // Ore is rolled for each second.
 constexpr int last_plain_find = 2;
+
+const SavedText saved_haul("Building_Submarine_haul");
+
+// As saved: the pieces are a list, which keeps their order.
+struct SavedPieces {
+    std::string name;  ///< The category.
+    std::vector<int> places;
+};
+JSON_RECORD(SavedPieces, name, places)
+
+struct SavedHaul {
+    Amount num, coin, dim;
+    std::vector<SavedPieces> lia;
+};
+JSON_RECORD(SavedHaul, num, coin, dim, lia)
+
+bool IsPiece(const std::string& category, int place) {
+    const CollectorDataManager::Places* places = CollectorDataManager::Instance().mLandIDGroups.find(category);
+    return places && places->contains(place);
+}
+
+std::optional<DiveHaul> Read(const std::string& text) {
+    const std::optional<SavedHaul> saved = try_from_json_text<SavedHaul>(text);
+    if (!saved || saved->num < 0 || saved->coin < 0 || saved->dim < 0) return std::nullopt;
+    DiveHaul haul{.num = saved->num, .coin = saved->coin, .dim = saved->dim, .lia = {}};
+    for (const auto& [category, places] : saved->lia) {
+        if (haul.lia.find(category)) return std::nullopt;
+        for (const int place : places) {
+            if (!IsPiece(category, place)) return std::nullopt;
+        }
+        haul.lia.add(category, places);
+    }
+    return haul;
+}
 
 }  // namespace
 
@@ -31,6 +66,27 @@ DiveHaul DiveHaul::Roll(const std::vector<int>& finds) {
         if (place > 0) haul.lia[category].push_back(place);
     }
     return haul;
+}
+
+void DiveHaul::Store() const {
+    SavedHaul saved{.num = num, .coin = coin, .dim = dim, .lia = {}};
+    for (const auto& [category, places] : lia) saved.lia.push_back({category, places});
+    saved_haul.Set(to_json_text(saved));
+}
+
+std::optional<DiveHaul> DiveHaul::Stored() {
+    if (!saved_haul.Exists()) return std::nullopt;
+    const std::string text = saved_haul.Get();
+    std::optional<DiveHaul> haul = Read(text);
+    if (!haul) {
+        log::warning("The saved \"{}\" cannot be read, so the dive's finds are rolled again: {}", saved_haul.Key(),
+                     text);
+    }
+    return haul;
+}
+
+void DiveHaul::Forget() {
+    saved_haul.Delete();
 }
 
 }  // namespace game

@@ -77,8 +77,7 @@ void UISubmarine::潜水艇界面切换(当前类型 type) {
     const std::array pages{等待探索, 确定开始探索, 立即完成探索, 探索完成奖励};
     for (std::size_t i = 0; i < pages.size(); ++i) 不同界面.at(i)->set_active(type == pages[i]);
 
-    // The rewards of a dive from an earlier run are rolled anew.
-    if (SubmarineDataManager::是否已使用() && !是否已经使用过) 矿石数量(SubmarineDataManager::Instance().StoredFinds());
+    if (SubmarineDataManager::是否已使用() && !是否已经使用过) RestoreHaul();
     if (type == 探索完成奖励 && BuildingCollector::Instance && !BuildingCollector::Instance->Collector_bool()) {
         BuildingCollector::Instance->打开收藏家();
     }
@@ -172,7 +171,19 @@ void UISubmarine::矿石数量(const std::vector<int>& finds) {
     SubmarineDataManager::Set是否已使用(true);
     SubmarineDataManager::OnStorage(finds);
     探索几个区域 = static_cast<int>(finds.size());
-    赋值奖励界面(DiveHaul::Roll(finds));
+    DiveHaul haul = DiveHaul::Roll(finds);
+    haul.Store();
+    赋值奖励界面(std::move(haul));
+}
+
+// The rewards of a dive from an earlier run are those that it rolled, so a quit on the reward page rolls nothing anew.
+// An older version saved only the finds.
+void UISubmarine::RestoreHaul() {
+    const std::vector<int> finds = SubmarineDataManager::Instance().StoredFinds();
+    std::optional<DiveHaul> haul = DiveHaul::Stored();
+    if (!haul) return 矿石数量(finds);
+    探索几个区域 = static_cast<int>(finds.size());
+    赋值奖励界面(std::move(*haul));
 }
 
 // The rewards.
@@ -247,6 +258,7 @@ void UISubmarine::ShowPieces() {
 
 void UISubmarine::领奖() {
     SubmarineDataManager::Set是否已使用(false);
+    DiveHaul::Forget();
     if (BuildingSubmarine::Instance) BuildingSubmarine::Instance->潜水艇能量();
     if (std::exchange(是否已经使用过, false)) {
         记录获得的奖励碎片();

@@ -63,6 +63,7 @@ private:
     void ExploreAll();
     void Explore(const std::vector<int>& finds, const std::string& report);
     void 矿石数量(const std::vector<int>& finds);  ///< Works the rewards out.
+    void RestoreHaul();                            ///< Takes them up from the save.
 
     void AddEntry();
     /// Shows the next free entry with that picture, and without badges.
