@@ -170,6 +170,21 @@ public:
         sqlite3_wal_hook(connection_.get(), count_log_pages, this);
     }
 
+    /// The system's reason when a call on the file or its log failed, as a read of a failing disk does, else 0. SQLite
+    /// reports a read that fails with EIO as damage to the file: a statement fails with SQLITE_CORRUPT, and
+    /// integrity_check names the page that it could not get ("error code=8458"). The file keeps the reason.
+    int system_failure() const {
+        sqlite3_file* files[2] = {};
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &files[0]);
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &files[1]);
+        for (sqlite3_file* file : files) {
+            int reason = 0;
+            if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &reason);
+            if (reason != 0) return reason;
+        }
+        return 0;
+    }
+
     void write(const Keys& keys, const Values& values, bool closing = false) {
         // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
         // they do while the disk is full. The last write adds to it only once, and the disk may keep it yet.
@@ -349,6 +364,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     const std::string wal = path_.string() + "-wal", shm = path_.string() + "-shm";
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
+    std::string failure;
     try {
         // Checked first: SQLite would open it for reading and leave read-only logs beside it.
         if (access(path_.c_str(), W_OK) != 0) {
@@ -365,15 +381,19 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
         values = std::move(read);
         return std::nullopt;
     } catch (const Damaged& damage) {
-        return damage.what();
-    } catch (const std::runtime_error& failure) {
-        // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
-        database.reset();
-        std::error_code ignored;
-        if (!had_wal) fs::remove(wal, ignored);
-        if (!had_shm) fs::remove(shm, ignored);
-        throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
+        // Only bytes that were read and found wrong show damage. A read that failed shows nothing of the file.
+        const int reason = database ? database->system_failure() : 0;
+        if (reason == 0) return damage.what();
+        failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
+    } catch (const std::runtime_error& refusal) {
+        failure = refusal.what();
     }
+    // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
+    database.reset();
+    std::error_code ignored;
+    if (!had_wal) fs::remove(wal, ignored);
+    if (!had_shm) fs::remove(shm, ignored);
+    throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure));
 }
 
 std::optional<std::string> File::set_aside() const {

@@ -39,6 +39,117 @@ private:
     rlimit normal_{};
 };
 
+/// SQLite's files on a disk that fails as the test says: a read or a sync fails with the system's I/O error, and the
+/// syncs are counted. It serves every database that is opened while it lives.
+class FaultyDisk {
+public:
+    /// Whether this read of the file fails; reads are counted for each file from 1.
+    std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
+    bool syncs_fail = false;
+    int syncs = 0;  ///< Tried, whether they failed or not.
+
+    FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+        current = this;
+        // The reads fail in the system call, so that SQLite reports them as it would on a real disk.
+        real_pread = reinterpret_cast<Pread>(real_->xGetSystemCall(real_, "pread64"));
+        real_->xSetSystemCall(real_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pread));
+        vfs_.zName = "faulty";
+        vfs_.szOsFile = static_cast<int>(sizeof(Handle)) + real_->szOsFile;
+        vfs_.xOpen = open_file;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FaultyDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+        real_->xSetSystemCall(real_, "pread64", nullptr);
+        current = nullptr;
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+private:
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static inline FaultyDisk* current = nullptr;
+    static inline Pread real_pread = nullptr;
+
+    static ssize_t failing_pread(int descriptor, void* bytes, size_t count, off_t offset) {
+        const std::string file = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor));
+        if (current->fails_read(file, ++current->reads_[file])) {
+            errno = EIO;
+            return -1;
+        }
+        return real_pread(descriptor, bytes, count, offset);
+    }
+
+    /// What SQLite holds for an open file: this, then the real file.
+    struct Handle {
+        sqlite3_file base;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+        const sqlite3_io_methods& methods() { return *real()->pMethods; }
+    };
+
+    static Handle& handle(sqlite3_file* file) { return *reinterpret_cast<Handle*>(file); }
+    static sqlite3_file* real(sqlite3_file* file) { return handle(file).real(); }
+
+    static int open_file(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flags_out) {
+        auto* opened = new (file) Handle{{nullptr}};
+        const int result = current->real_->xOpen(current->real_, name, opened->real(), flags, flags_out);
+        if (opened->real()->pMethods) file->pMethods = &io_methods;
+        return result;
+    }
+
+    // Each passes the call on to the real file, and a sync is counted and may fail first.
+    static constexpr sqlite3_io_methods io_methods = {
+        .iVersion = 3,
+        .xClose = [](sqlite3_file* file) { return handle(file).methods().xClose(real(file)); },
+        .xRead = [](sqlite3_file* file, void* bytes, int count,
+                    sqlite3_int64 offset) { return handle(file).methods().xRead(real(file), bytes, count, offset); },
+        .xWrite = [](sqlite3_file* file, const void* bytes, int count,
+                     sqlite3_int64 offset) { return handle(file).methods().xWrite(real(file), bytes, count, offset); },
+        .xTruncate = [](sqlite3_file* file,
+                        sqlite3_int64 size) { return handle(file).methods().xTruncate(real(file), size); },
+        .xSync =
+            [](sqlite3_file* file, int flags) {
+                ++current->syncs;
+                if (current->syncs_fail) {
+                    errno = EIO;
+                    return SQLITE_IOERR_FSYNC;
+                }
+                return handle(file).methods().xSync(real(file), flags);
+            },
+        .xFileSize = [](sqlite3_file* file,
+                        sqlite3_int64* size) { return handle(file).methods().xFileSize(real(file), size); },
+        .xLock = [](sqlite3_file* file, int level) { return handle(file).methods().xLock(real(file), level); },
+        .xUnlock = [](sqlite3_file* file, int level) { return handle(file).methods().xUnlock(real(file), level); },
+        .xCheckReservedLock = [](sqlite3_file* file,
+                                 int* out) { return handle(file).methods().xCheckReservedLock(real(file), out); },
+        .xFileControl =
+            [](sqlite3_file* file, int operation, void* argument) {
+                return handle(file).methods().xFileControl(real(file), operation, argument);
+            },
+        .xSectorSize = [](sqlite3_file* file) { return handle(file).methods().xSectorSize(real(file)); },
+        .xDeviceCharacteristics =
+            [](sqlite3_file* file) { return handle(file).methods().xDeviceCharacteristics(real(file)); },
+        .xShmMap =
+            [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+                return handle(file).methods().xShmMap(real(file), region, size, extend, memory);
+            },
+        .xShmLock = [](sqlite3_file* file, int offset, int count,
+                       int flags) { return handle(file).methods().xShmLock(real(file), offset, count, flags); },
+        .xShmBarrier = [](sqlite3_file* file) { handle(file).methods().xShmBarrier(real(file)); },
+        .xShmUnmap = [](sqlite3_file* file,
+                        int remove) { return handle(file).methods().xShmUnmap(real(file), remove); },
+        .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int count,
+                     void** memory) { return handle(file).methods().xFetch(real(file), offset, count, memory); },
+        .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
+                       void* memory) { return handle(file).methods().xUnfetch(real(file), offset, memory); },
+    };
+
+    sqlite3_vfs* real_;
+    sqlite3_vfs vfs_;
+    std::map<std::string, int> reads_;
+};
+
 /// Runs SQL on a database, as another version of the game might, and returns the rows it gives, cells joined by " "
 /// and rows by "; ".
 std::string run_sql(const files::Path& database, const char* sql) {
@@ -385,6 +496,53 @@ TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
         EXPECT_TRUE(prefs::all() == saved) << "the log was " << (log_kept ? "kept" : "missing");
         prefs::close();
     }
+}
+
+TEST_F(Prefs, AReadThatFailsAtTheStartIsNoDamage) {
+    prefs::Values saved;
+    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
+    expect_killed(start_process([&] {
+        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
+        prefs::commit();
+    }));
+    // The killed run's steps are in its log alone.
+    const std::string database = files::read(file("prefs.db")).value(), log = files::read(file("prefs.db-wal")).value();
+    fs::remove(file("prefs.db-shm"));
+    const auto before = names_in_folder();
+
+    // Each read of the file and of its log fails in turn, until the start makes no more of them.
+    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+        const std::string failing = file(name).string();
+        bool failed = true;
+        for (int read = 1; failed; ++read) {
+            const std::string trial = fmt::format("read {} of {}", read, name);
+            files::write(file("prefs.db"), database);
+            files::write(file("prefs.db-wal"), log);
+            fs::remove(file("prefs.db-shm"));
+            FaultyDisk disk;
+            failed = false;
+            disk.fails_read = [&](const std::string& file, int count) {
+                return file == failing && count == read && (failed = true);
+            };
+            try {
+                open();
+                // After the start's write, only the copying of the log into the file reads it, and that is retried as
+                // in play.
+                EXPECT_TRUE(prefs::all() == saved) << trial;
+                EXPECT_THAT(logged.take_errors(), testing::Each(testing::StartsWith("Saving failed"))) << trial;
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_EQ(refusal.what(), "cannot open the saved game: " + file("prefs.db").string() +
+                                              ": disk I/O error: Input/output error")
+                    << trial;
+                EXPECT_EQ(names_in_folder(), before) << trial;
+                EXPECT_EQ(files::read(file("prefs.db")), database) << trial;
+            }
+            prefs::close();
+            EXPECT_THAT(logged.take_warnings(), testing::Not(testing::Contains(HasSubstr("damaged")))) << trial;
+        }
+    }
+    open();
+    EXPECT_TRUE(prefs::all() == saved);
 }
 
 TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetried) {
