@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include <fmt/ranges.h>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace platform::prefs {
@@ -185,15 +187,13 @@ public:
         return 0;
     }
 
-    void write(const Keys& keys, const Values& values, bool closing = false) {
+    bool write(const Keys& keys, const Values& values, bool closing = false) {
         // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
-        // they do while the disk is full. The last write adds to it only once, and the disk may keep it yet.
-        if (unsynced_) {
-            try {
-                checkpoint();
-            } catch (const std::exception&) {
-                if (!closing) throw;
-            }
+        // they do while the disk is full. The last write adds to it all the same, and the disk may keep it yet; the
+        // checkpoint that follows it tells.
+        if (unsynced_ && !closing) {
+            if (!retry_due()) return false;
+            checkpoint();
         }
         run("BEGIN IMMEDIATE");
         try {
@@ -205,19 +205,38 @@ public:
         }
         // A store that closes checkpoints next anyway.
         if (!closing && log_pages_ >= checkpoint_pages) checkpoint();
+        return true;
     }
 
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
     void checkpoint() {
         unsynced_ = true;
-        check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        tried_at_ = clock::steady_now();
+        try {
+            check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        } catch (const std::exception&) {
+            retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
+            throw;
+        }
         unsynced_ = false;
+        retry_seconds_ = 0;
         log_pages_ = 0;
     }
+
+    void retry_checkpoint_now() { retry_seconds_ = 0; }
 
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
+    /// A failed checkpoint is tried again by a commit after this long, then after twice as long each time, up to the
+    /// longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
+    static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
+
+    bool retry_due() const {
+        const double now = clock::steady_now();
+        // A clock that is set anew, as a simulation's is after the store opens, may have gone back.
+        return now < tried_at_ || now - tried_at_ >= retry_seconds_;
+    }
 
     static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
         static_cast<Database*>(database)->log_pages_ = pages;
@@ -286,6 +305,8 @@ private:
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
     bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
+    double tried_at_ = 0;    ///< When the last checkpoint began, by the steady clock.
+    double retry_seconds_ = 0;
 };
 
 File::File(const files::Path& folder)
@@ -412,12 +433,16 @@ std::optional<std::string> File::set_aside() const {
     return name;
 }
 
-void File::write(const Keys& keys, const Values& values, bool closing) {
-    database_->write(keys, values, closing);
+bool File::write(const Keys& keys, const Values& values, bool closing) {
+    return database_->write(keys, values, closing);
 }
 
 void File::sync() {
     database_->checkpoint();
+}
+
+void File::retry_sync_now() {
+    database_->retry_checkpoint_now();
 }
 
 void File::write_copy(const Values& values) const {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <optional>
 
+#include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/prefs_file.h"
@@ -59,6 +60,7 @@ public:
         sqlite3_vfs_register(&vfs_, 1);
     }
     ~FaultyDisk() {
+        prefs::close();  // Its files were opened through this.
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(real_, 1);
         real_->xSetSystemCall(real_, "pread64", nullptr);
@@ -176,6 +178,7 @@ class Prefs : public testing::Test {
 protected:
     void TearDown() override {
         prefs::close();
+        clock::reset();
         EXPECT_THAT(logged.take_errors(), testing::IsEmpty());
     }
 
@@ -584,6 +587,58 @@ TEST_F(Prefs, ALastSaveThatFailsSaysThatTheProgressWasNotSaved) {
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 7}}));
     prefs::set_int("gold", 9);
     EXPECT_TRUE(prefs::close());
+}
+
+TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewSeconds) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    disk.syncs_fail = true;
+    prefs::back_up();  // As on a pause.
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed and will be tried again: ")));
+
+    // A minute of steps that each change a value. A failing disk may take long to answer each sync, and each would
+    // hold up its step.
+    const auto log_bytes = fs::file_size(file("prefs.db-wal"));
+    disk.syncs = 0;
+    int gold = 1;
+    for (int step = 0; step < 60 * clock::steps_per_second; ++step) {
+        prefs::set_int("gold", ++gold);
+        EXPECT_FALSE(prefs::commit());
+        clock::tick();
+    }
+    EXPECT_GE(disk.syncs, 3);
+    EXPECT_LE(disk.syncs, 12);
+    EXPECT_EQ(fs::file_size(file("prefs.db-wal")), log_bytes);
+
+    // Once the disk confirms the syncs, a step within a few seconds writes what waited, and says so.
+    disk.syncs_fail = false;
+    int steps = 0;
+    for (; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
+    EXPECT_LE(steps, 10 * clock::steps_per_second);
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+
+    // The quit writes its last steps even while the syncs fail, though it cannot say that they were saved.
+    disk.syncs_fail = true;
+    prefs::set_int("gold", ++gold);
+    EXPECT_FALSE(prefs::close());
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed"), HasSubstr("was not saved")));
+    disk.syncs_fail = false;
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), gold);
+}
+
+TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {
+    open();
+    // Each step writes a page or more, so the log would grow without end.
+    for (int step = 0; step < 1000; ++step) {
+        prefs::set_string(std::to_string(step % 50), std::string(2000, static_cast<char>('a' + step % 26)));
+        ASSERT_TRUE(prefs::commit());
+    }
+    constexpr std::uintmax_t page_bytes = 4096, frame_bytes = page_bytes + 24;
+    EXPECT_LT(fs::file_size(file("prefs.db-wal")), 1100 * frame_bytes);
 }
 
 TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {

@@ -53,15 +53,20 @@ else
     echo "A full disk is not tried: this system allows no mounts of our own"
 fi
 
-# Play is told once and goes on, its steps kept in memory. Once the disk confirms the writes again, they are saved.
+# Play is told once and goes on, its steps kept in memory. Once the disk confirms the writes again, within a few
+# seconds, they are saved, and the terminal says so too.
 healed=$(drive "$PLAY; $FAIL; game.away(60); play.mine_until(play.ore() + 5)
     local errors = game.errors()
     print(#errors .. ' error: ' .. errors[1])
-    $HEAL; game.wait(1)
-    print(table.concat(game.log(), '\n'):match('Saving works again') or 'not working again')
+    local function working() return table.concat(game.log(), '\n'):match('Saving works again') ~= nil end
+    print('working while the syncs fail: ' .. tostring(working()))
+    $HEAL; game.wait(10)
+    print('working once they go through: ' .. tostring(working()))
     print('ore ' .. play.ore()); game.kill()" 2>&1)
-expect 0 "1 error: Saving failed and will be tried again: $data/prefs.db: disk I/O error: Input/output error
-Saving works again" echo "$healed"
+for said in "1 error: Saving failed and will be tried again: $data/prefs.db: disk I/O error: Input/output error" \
+    "working while the syncs fail: false" "working once they go through: true" "warning: Saving works again"; do
+    expect 0 "$said" echo "$healed"
+done
 expect 0 "[${healed##*$'\n'}]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
 
