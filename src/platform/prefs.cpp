@@ -35,11 +35,6 @@ const T* find(std::string_view key) {
     return value;
 }
 
-RoomMaker& room_maker() {
-    static auto* instance = new RoomMaker;
-    return *instance;
-}
-
 /// The save comes before whatever can be fetched again: a write that fails for want of room is tried once more, when
 /// room could be made.
 template <class Write>
@@ -47,7 +42,7 @@ auto making_room(const files::Path& folder, Write write) {
     try {
         return write();
     } catch (const std::exception&) {
-        if (!room_maker() || !disk::short_of_room(folder) || room_maker()() == 0) throw;
+        if (!disk::short_of_room(folder) || !disk::make_room()) throw;
     }
     // With the room, a sync that failed for want of it need not wait for its next try.
     if (store().file) store().file->retry_sync_now();
@@ -151,10 +146,6 @@ void wipe() {
 
 const Values& all() {
     return store().values;
-}
-
-RoomMaker set_room_maker(RoomMaker make_room) {
-    return std::exchange(room_maker(), std::move(make_room));
 }
 
 void open(const std::string& folder) {

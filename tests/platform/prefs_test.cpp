@@ -649,7 +649,7 @@ TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
         EXPECT_EQ(path, folder.path());
         return free;
     });
-    prefs::set_room_maker([&] {
+    disk::set_room_maker([&] {
         ++calls;
         if (freed > 0) full_disk.reset();
         return freed;
@@ -675,7 +675,7 @@ TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
     EXPECT_EQ(calls, 3);
     EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
 
-    prefs::set_room_maker({});
+    disk::set_room_maker({});
     disk::set_free_bytes_reader({});
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 9}}));
@@ -685,7 +685,7 @@ TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomI
     std::optional<FileSizeLimit> full_disk;
     int calls = 0;
     disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
-    prefs::set_room_maker([&] {
+    disk::set_room_maker([&] {
         ++calls;
         full_disk.reset();
         return std::uint64_t{1} << 20;
@@ -699,7 +699,7 @@ TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomI
     EXPECT_TRUE(prefs::close());
     EXPECT_EQ(calls, 1);
 
-    prefs::set_room_maker({});
+    disk::set_room_maker({});
     disk::set_free_bytes_reader({});
     open();
     EXPECT_EQ(prefs::all().size(), 100);
