@@ -292,7 +292,7 @@ private:
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
         // The system's reason tells a failing disk or a read-only filesystem from a full one. A short read is no
         // system error.
-        if ((result == SQLITE_IOERR || result == SQLITE_CANTOPEN) && system_error != 0 &&
+        if (result == SQLITE_IOERR && system_error != 0 &&
             sqlite3_extended_errcode(connection_.get()) != SQLITE_IOERR_SHORT_READ) {
             message += fmt::format(": {}", std::strerror(system_error));
             if (system_error == ENOSPC || system_error == EDQUOT) message += " (is the disk full?)";
