@@ -60,7 +60,13 @@ bool make_room() {
     static bool making = false;
     if (!room_maker() || making) return false;
     making = true;
-    const std::uint64_t freed = room_maker()();
+    std::uint64_t freed = 0;
+    try {
+        freed = room_maker()();
+    } catch (...) {
+        making = false;
+        throw;
+    }
     making = false;
     return freed > 0;
 }
