@@ -33,11 +33,13 @@ static_assert(clock::steps_per_second == engine::steps_per_second);
 
 }  // namespace
 
-App::App(const files::Path& data_folder, std::optional<Simulation> simulation) : simulated_(simulation.has_value()) {
+App::App(const files::Path& data_folder, std::optional<Simulation> simulation, disk::RoomMaker make_room)
+    : simulated_(simulation.has_value()) {
     // Left alone, the allocator soon serves large blocks from its heap too, where they leave holes when freed.
     mallopt(M_MMAP_THRESHOLD, large_block_bytes);
     files::set_data_folder(data_folder);
     settings::load();
+    disk::set_room_maker(std::move(make_room));
     prefs::open(files::data_folder());
     if (simulation) {
         random::seed(simulation->seed);

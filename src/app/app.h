@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/disk.h"
 #include "platform/files.h"
 
 namespace app {
@@ -16,8 +17,11 @@ struct Simulation {
 
 class App {
 public:
-    /// Opens the settings and the preference store. Throws a message fit for the player when it cannot.
-    explicit App(const platform::files::Path& data_folder, std::optional<Simulation> simulation = {});
+    /// Opens the settings and the preference store. `make_room` frees room for the store and the other files of the
+    /// game when a write of theirs fails for want of it, from the store's first write on (see `platform::disk`).
+    /// Throws a message fit for the player when it cannot.
+    explicit App(const platform::files::Path& data_folder, std::optional<Simulation> simulation = {},
+                 platform::disk::RoomMaker make_room = {});
     /// Quits, unless that has been done.
     ~App();
     App(const App&) = delete;

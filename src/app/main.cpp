@@ -9,6 +9,7 @@
 #include "engine/render/drawing.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/guard.h"
+#include "game/core/resources/ResmgrNative.h"
 #include "platform/device.h"
 #include "platform/end_signals.h"
 #include "platform/files.h"
@@ -45,7 +46,8 @@ bool run(const std::string& data_folder, const std::string& size) {
     // their GL context and sound card still exist.
     std::optional<platform::Window> window;
     std::optional<engine::audio::Device> sound;
-    App app(data_folder.empty() ? platform::files::default_data_folder() : platform::files::Path(data_folder));
+    App app(data_folder.empty() ? platform::files::default_data_folder() : platform::files::Path(data_folder), {},
+            game::EmptyCache);
     window.emplace(window_size);
     sound.emplace();
 

@@ -13,6 +13,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/disk.h"
+
 namespace platform::files {
 namespace {
 
@@ -93,6 +95,23 @@ int create_draft(const Path& file, Path& draft) {
     return -1;
 }
 
+/// Writes the bytes to a new draft beside the file, then renames the draft: see `write`.
+void write_through_draft(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    Path draft;
+    const Descriptor opened{create_draft(file, draft)};
+    if (opened.number < 0) fail_to_write(file);
+    try {
+        write_all(opened.number, bytes, file);
+        if (::fsync(opened.number) != 0) fail_to_write(file);
+        fs::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
 /// "NAME.TAG.draft", where TAG is what `create_draft` makes, or the process id by which older versions named theirs.
 bool is_draft_name(std::string_view name) {
     if (!name.ends_with(draft_ending)) return false;
@@ -104,6 +123,13 @@ bool is_draft_name(std::string_view name) {
     const auto is_hex_digit = [&](char c) { return is_digit(c) || (c >= 'a' && c <= 'f'); };
     return (!tag.empty() && std::ranges::all_of(tag, is_digit)) ||
            (tag.size() == draft_tag_digits && std::ranges::all_of(tag, is_hex_digit));
+}
+
+/// No room for the bytes, or for one more file: the disk is full, or the user's quota is.
+bool is_want_of_room(const std::error_code& failure) {
+    const std::error_condition condition = failure.default_error_condition();
+    return condition.category() == std::generic_category() &&
+           (condition.value() == ENOSPC || condition.value() == EDQUOT);
 }
 
 [[noreturn]] void refuse_long_folder(const Path& folder, std::size_t bytes) {
@@ -215,18 +241,12 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
 }
 
 void write(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    Path draft;
-    const Descriptor opened{create_draft(file, draft)};
-    if (opened.number < 0) fail_to_write(file);
     try {
-        write_all(opened.number, bytes, file);
-        if (::fsync(opened.number) != 0) fail_to_write(file);
-        fs::rename(draft, file);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
+        write_through_draft(file, bytes);
+    } catch (const std::system_error& failure) {
+        // The game's own files come before what can be fetched again, as the saved game does.
+        if (!is_want_of_room(failure.code()) || !disk::make_room()) throw;
+        write_through_draft(file, bytes);
     }
 }
 

@@ -35,11 +35,6 @@ const T* find(std::string_view key) {
     return value;
 }
 
-RoomMaker& room_maker() {
-    static auto* instance = new RoomMaker;
-    return *instance;
-}
-
 /// The save comes before whatever can be fetched again: a write that fails for want of room is tried once more, when
 /// room could be made.
 template <class Write>
@@ -47,9 +42,22 @@ auto making_room(const files::Path& folder, Write write) {
     try {
         return write();
     } catch (const std::exception&) {
-        if (!room_maker() || !disk::short_of_room(folder) || room_maker()() == 0) throw;
+        if (!disk::short_of_room(folder) || !disk::make_room()) throw;
     }
+    // With the room, a sync that failed for want of it need not wait for its next try.
+    if (store().file) store().file->retry_sync_now();
     return write();
+}
+
+/// A failure is told once, however many steps it lasts, and its reason is kept for the last word of `close`.
+void report_failure(const std::exception& failure) {
+    store().failure = failure.what();
+    if (!std::exchange(store().failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+}
+
+/// Told where the failure was: the terminal shows warnings and errors alone, and its last word must not be the failure.
+void report_recovery() {
+    if (std::exchange(store().failing, false)) log::warning("Saving works again");
 }
 
 /// `closing` for the last commit, which cannot wait for the disk to confirm the ones before it. The sync that follows
@@ -58,14 +66,15 @@ bool save_changes(bool closing) {
     Store& self = store();
     if (self.changed.empty()) return true;
     try {
-        if (self.file) making_room(self.file->folder(), [&] { self.file->write(self.changed, self.values, closing); });
+        const auto write = [&] { return self.file->write(self.changed, self.values, closing); };
+        // False while the disk has not confirmed earlier writes: the changes wait, and the failure is told already.
+        if (self.file && !making_room(self.file->folder(), write)) return false;
     } catch (const std::exception& failure) {
-        self.failure = failure.what();
-        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+        report_failure(failure);
         return false;
     }
     self.changed.clear();
-    if (!closing && std::exchange(self.failing, false)) log::info("Saving works again");
+    if (!closing) report_recovery();
     return true;
 }
 
@@ -139,10 +148,6 @@ const Values& all() {
     return store().values;
 }
 
-RoomMaker set_room_maker(RoomMaker make_room) {
-    return std::exchange(room_maker(), std::move(make_room));
-}
-
 void open(const std::string& folder) {
     close();
     auto file = std::make_unique<File>(folder);
@@ -162,10 +167,9 @@ void back_up() {
     // may need room that a commit did not.
     try {
         making_room(self.file->folder(), [&] { self.file->sync(); });
-        if (self.changed.empty() && std::exchange(self.failing, false)) log::info("Saving works again");
+        if (self.changed.empty()) report_recovery();
     } catch (const std::exception& failure) {
-        self.failure = failure.what();
-        if (!std::exchange(self.failing, true)) log::error("Saving failed and will be tried again: {}", failure.what());
+        report_failure(failure);
     }
     try {
         self.file->write_copy(self.values);

@@ -37,16 +37,10 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 const Values& all();
 
-/// Frees room on the disk of the store by deleting what can be fetched again. Returns how many bytes it freed.
-using RoomMaker = std::function<std::uint64_t()>;
-/// Called when a write fails while the disk of the store is short of room (see `platform::disk`); when it frees
-/// anything, the write is tried once more. It stays set while the store is closed and opened. Returns the one that it
-/// replaces.
-RoomMaker set_room_maker(RoomMaker make_room);
-
 // The rest is for the app. Game code never has to save: a commit in mid-step would split the step's writes.
 
-/// Loads the store in `folder`. A damaged file is set aside and the last good copy takes over.
+/// Loads the store in `folder`. A damaged file is set aside and the last good copy takes over. A write of the store
+/// that fails while its disk is short of room (see `platform::disk`) is tried once more when room could be made.
 /// Throws when the folder cannot be used, or when another process has it open.
 void open(const std::string& folder);
 

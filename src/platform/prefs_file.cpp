@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include <fmt/ranges.h>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace platform::prefs {
@@ -170,15 +172,28 @@ public:
         sqlite3_wal_hook(connection_.get(), count_log_pages, this);
     }
 
-    void write(const Keys& keys, const Values& values, bool closing = false) {
+    /// The system's reason when a call on the file or its log failed, as a read of a failing disk does, else 0. SQLite
+    /// reports a read that fails with EIO as damage to the file: a statement fails with SQLITE_CORRUPT, and
+    /// integrity_check names the page that it could not get ("error code=8458"). The file keeps the reason.
+    int system_failure() const {
+        sqlite3_file* files[2] = {};
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &files[0]);
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &files[1]);
+        for (sqlite3_file* file : files) {
+            int reason = 0;
+            if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &reason);
+            if (reason != 0) return reason;
+        }
+        return 0;
+    }
+
+    bool write(const Keys& keys, const Values& values, bool closing = false) {
         // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
-        // they do while the disk is full. The last write adds to it only once, and the disk may keep it yet.
-        if (unsynced_) {
-            try {
-                checkpoint();
-            } catch (const std::exception&) {
-                if (!closing) throw;
-            }
+        // they do while the disk is full. The last write adds to it all the same, and the disk may keep it yet; the
+        // checkpoint that follows it tells.
+        if (unsynced_ && !closing) {
+            if (!retry_due()) return false;
+            checkpoint();
         }
         run("BEGIN IMMEDIATE");
         try {
@@ -190,19 +205,38 @@ public:
         }
         // A store that closes checkpoints next anyway.
         if (!closing && log_pages_ >= checkpoint_pages) checkpoint();
+        return true;
     }
 
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
     void checkpoint() {
         unsynced_ = true;
-        check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        tried_at_ = clock::steady_now();
+        try {
+            check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        } catch (const std::exception&) {
+            retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
+            throw;
+        }
         unsynced_ = false;
+        retry_seconds_ = 0;
         log_pages_ = 0;
     }
+
+    void retry_checkpoint_now() { retry_seconds_ = 0; }
 
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
+    /// A failed checkpoint is tried again by a commit after this long, then after twice as long each time, up to the
+    /// longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
+    static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
+
+    bool retry_due() const {
+        const double now = clock::steady_now();
+        // A clock that is set anew, as a simulation's is after the store opens, may have gone back.
+        return now < tried_at_ || now - tried_at_ >= retry_seconds_;
+    }
 
     static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
         static_cast<Database*>(database)->log_pages_ = pages;
@@ -271,6 +305,8 @@ private:
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
     bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
+    double tried_at_ = 0;    ///< When the last checkpoint began, by the steady clock.
+    double retry_seconds_ = 0;
 };
 
 File::File(const files::Path& folder)
@@ -349,6 +385,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     const std::string wal = path_.string() + "-wal", shm = path_.string() + "-shm";
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
+    std::string failure;
     try {
         // Checked first: SQLite would open it for reading and leave read-only logs beside it.
         if (access(path_.c_str(), W_OK) != 0) {
@@ -365,15 +402,19 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
         values = std::move(read);
         return std::nullopt;
     } catch (const Damaged& damage) {
-        return damage.what();
-    } catch (const std::runtime_error& failure) {
-        // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
-        database.reset();
-        std::error_code ignored;
-        if (!had_wal) fs::remove(wal, ignored);
-        if (!had_shm) fs::remove(shm, ignored);
-        throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
+        // Only bytes that were read and found wrong show damage. A read that failed shows nothing of the file.
+        const int reason = database ? database->system_failure() : 0;
+        if (reason == 0) return damage.what();
+        failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
+    } catch (const std::runtime_error& refusal) {
+        failure = refusal.what();
     }
+    // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
+    database.reset();
+    std::error_code ignored;
+    if (!had_wal) fs::remove(wal, ignored);
+    if (!had_shm) fs::remove(shm, ignored);
+    throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure));
 }
 
 std::optional<std::string> File::set_aside() const {
@@ -392,12 +433,16 @@ std::optional<std::string> File::set_aside() const {
     return name;
 }
 
-void File::write(const Keys& keys, const Values& values, bool closing) {
-    database_->write(keys, values, closing);
+bool File::write(const Keys& keys, const Values& values, bool closing) {
+    return database_->write(keys, values, closing);
 }
 
 void File::sync() {
     database_->checkpoint();
+}
+
+void File::retry_sync_now() {
+    database_->retry_checkpoint_now();
 }
 
 void File::write_copy(const Values& values) const {

@@ -27,12 +27,15 @@ public:
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
-    /// failure, and while the disk has not confirmed earlier writes; when `closing`, it stores them even then, and the
-    /// sync that follows tells whether they reached the disk.
-    void write(const Keys& keys, const Values& values, bool closing = false);
+    /// failure. While the disk has not confirmed earlier writes, it first tries the sync again, and throws when that
+    /// fails; between tries, a few seconds apart, it stores nothing and returns false. When `closing`, it stores them
+    /// even then, and the sync that follows tells whether they reached the disk.
+    bool write(const Keys& keys, const Values& values, bool closing = false);
 
     /// Waits until every write is on the disk. Throws when the disk does not confirm them.
     void sync();
+    /// Lets the next write try a sync that failed at once, as when room has been made on the disk.
+    void retry_sync_now();
 
     /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it.
     void write_copy(const Values& values) const;

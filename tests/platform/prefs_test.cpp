@@ -10,6 +10,7 @@
 #include <csignal>
 #include <optional>
 
+#include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/prefs_file.h"
@@ -39,6 +40,118 @@ private:
     rlimit normal_{};
 };
 
+/// SQLite's files on a disk that fails as the test says: a read or a sync fails with the system's I/O error, and the
+/// syncs are counted. It serves every database that is opened while it lives.
+class FaultyDisk {
+public:
+    /// Whether this read of the file fails; reads are counted for each file from 1.
+    std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
+    bool syncs_fail = false;
+    int syncs = 0;  ///< Tried, whether they failed or not.
+
+    FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+        current = this;
+        // The reads fail in the system call, so that SQLite reports them as it would on a real disk.
+        real_pread = reinterpret_cast<Pread>(real_->xGetSystemCall(real_, "pread64"));
+        real_->xSetSystemCall(real_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pread));
+        vfs_.zName = "faulty";
+        vfs_.szOsFile = static_cast<int>(sizeof(Handle)) + real_->szOsFile;
+        vfs_.xOpen = open_file;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FaultyDisk() {
+        prefs::close();  // Its files were opened through this.
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+        real_->xSetSystemCall(real_, "pread64", nullptr);
+        current = nullptr;
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+private:
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static inline FaultyDisk* current = nullptr;
+    static inline Pread real_pread = nullptr;
+
+    static ssize_t failing_pread(int descriptor, void* bytes, size_t count, off_t offset) {
+        const std::string file = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor));
+        if (current->fails_read(file, ++current->reads_[file])) {
+            errno = EIO;
+            return -1;
+        }
+        return real_pread(descriptor, bytes, count, offset);
+    }
+
+    /// What SQLite holds for an open file: this, then the real file.
+    struct Handle {
+        sqlite3_file base;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+        const sqlite3_io_methods& methods() { return *real()->pMethods; }
+    };
+
+    static Handle& handle(sqlite3_file* file) { return *reinterpret_cast<Handle*>(file); }
+    static sqlite3_file* real(sqlite3_file* file) { return handle(file).real(); }
+
+    static int open_file(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flags_out) {
+        auto* opened = new (file) Handle{{nullptr}};
+        const int result = current->real_->xOpen(current->real_, name, opened->real(), flags, flags_out);
+        if (opened->real()->pMethods) file->pMethods = &io_methods;
+        return result;
+    }
+
+    // Each passes the call on to the real file, and a sync is counted and may fail first.
+    static constexpr sqlite3_io_methods io_methods = {
+        .iVersion = 3,
+        .xClose = [](sqlite3_file* file) { return handle(file).methods().xClose(real(file)); },
+        .xRead = [](sqlite3_file* file, void* bytes, int count,
+                    sqlite3_int64 offset) { return handle(file).methods().xRead(real(file), bytes, count, offset); },
+        .xWrite = [](sqlite3_file* file, const void* bytes, int count,
+                     sqlite3_int64 offset) { return handle(file).methods().xWrite(real(file), bytes, count, offset); },
+        .xTruncate = [](sqlite3_file* file,
+                        sqlite3_int64 size) { return handle(file).methods().xTruncate(real(file), size); },
+        .xSync =
+            [](sqlite3_file* file, int flags) {
+                ++current->syncs;
+                if (current->syncs_fail) {
+                    errno = EIO;
+                    return SQLITE_IOERR_FSYNC;
+                }
+                return handle(file).methods().xSync(real(file), flags);
+            },
+        .xFileSize = [](sqlite3_file* file,
+                        sqlite3_int64* size) { return handle(file).methods().xFileSize(real(file), size); },
+        .xLock = [](sqlite3_file* file, int level) { return handle(file).methods().xLock(real(file), level); },
+        .xUnlock = [](sqlite3_file* file, int level) { return handle(file).methods().xUnlock(real(file), level); },
+        .xCheckReservedLock = [](sqlite3_file* file,
+                                 int* out) { return handle(file).methods().xCheckReservedLock(real(file), out); },
+        .xFileControl =
+            [](sqlite3_file* file, int operation, void* argument) {
+                return handle(file).methods().xFileControl(real(file), operation, argument);
+            },
+        .xSectorSize = [](sqlite3_file* file) { return handle(file).methods().xSectorSize(real(file)); },
+        .xDeviceCharacteristics =
+            [](sqlite3_file* file) { return handle(file).methods().xDeviceCharacteristics(real(file)); },
+        .xShmMap =
+            [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+                return handle(file).methods().xShmMap(real(file), region, size, extend, memory);
+            },
+        .xShmLock = [](sqlite3_file* file, int offset, int count,
+                       int flags) { return handle(file).methods().xShmLock(real(file), offset, count, flags); },
+        .xShmBarrier = [](sqlite3_file* file) { handle(file).methods().xShmBarrier(real(file)); },
+        .xShmUnmap = [](sqlite3_file* file,
+                        int remove) { return handle(file).methods().xShmUnmap(real(file), remove); },
+        .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int count,
+                     void** memory) { return handle(file).methods().xFetch(real(file), offset, count, memory); },
+        .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
+                       void* memory) { return handle(file).methods().xUnfetch(real(file), offset, memory); },
+    };
+
+    sqlite3_vfs* real_;
+    sqlite3_vfs vfs_;
+    std::map<std::string, int> reads_;
+};
+
 /// Runs SQL on a database, as another version of the game might, and returns the rows it gives, cells joined by " "
 /// and rows by "; ".
 std::string run_sql(const files::Path& database, const char* sql) {
@@ -65,6 +178,7 @@ class Prefs : public testing::Test {
 protected:
     void TearDown() override {
         prefs::close();
+        clock::reset();
         EXPECT_THAT(logged.take_errors(), testing::IsEmpty());
     }
 
@@ -387,6 +501,53 @@ TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
     }
 }
 
+TEST_F(Prefs, AReadThatFailsAtTheStartIsNoDamage) {
+    prefs::Values saved;
+    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
+    expect_killed(start_process([&] {
+        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
+        prefs::commit();
+    }));
+    // The killed run's steps are in its log alone.
+    const std::string database = files::read(file("prefs.db")).value(), log = files::read(file("prefs.db-wal")).value();
+    fs::remove(file("prefs.db-shm"));
+    const auto before = names_in_folder();
+
+    // Each read of the file and of its log fails in turn, until the start makes no more of them.
+    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+        const std::string failing = file(name).string();
+        bool failed = true;
+        for (int read = 1; failed; ++read) {
+            const std::string trial = fmt::format("read {} of {}", read, name);
+            files::write(file("prefs.db"), database);
+            files::write(file("prefs.db-wal"), log);
+            fs::remove(file("prefs.db-shm"));
+            FaultyDisk disk;
+            failed = false;
+            disk.fails_read = [&](const std::string& file, int count) {
+                return file == failing && count == read && (failed = true);
+            };
+            try {
+                open();
+                // After the start's write, only the copying of the log into the file reads it, and that is retried as
+                // in play.
+                EXPECT_TRUE(prefs::all() == saved) << trial;
+                EXPECT_THAT(logged.take_errors(), testing::Each(testing::StartsWith("Saving failed"))) << trial;
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_EQ(refusal.what(), "cannot open the saved game: " + file("prefs.db").string() +
+                                              ": disk I/O error: Input/output error")
+                    << trial;
+                EXPECT_EQ(names_in_folder(), before) << trial;
+                EXPECT_EQ(files::read(file("prefs.db")), database) << trial;
+            }
+            prefs::close();
+            EXPECT_THAT(logged.take_warnings(), testing::Not(testing::Contains(HasSubstr("damaged")))) << trial;
+        }
+    }
+    open();
+    EXPECT_TRUE(prefs::all() == saved);
+}
+
 TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetried) {
     expect_killed(start_process([this] {
         signal(SIGXFSZ, SIG_IGN);
@@ -428,6 +589,58 @@ TEST_F(Prefs, ALastSaveThatFailsSaysThatTheProgressWasNotSaved) {
     EXPECT_TRUE(prefs::close());
 }
 
+TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewSeconds) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    disk.syncs_fail = true;
+    prefs::back_up();  // As on a pause.
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed and will be tried again: ")));
+
+    // A minute of steps that each change a value. A failing disk may take long to answer each sync, and each would
+    // hold up its step.
+    const auto log_bytes = fs::file_size(file("prefs.db-wal"));
+    disk.syncs = 0;
+    int gold = 1;
+    for (int step = 0; step < 60 * clock::steps_per_second; ++step) {
+        prefs::set_int("gold", ++gold);
+        EXPECT_FALSE(prefs::commit());
+        clock::tick();
+    }
+    EXPECT_GE(disk.syncs, 3);
+    EXPECT_LE(disk.syncs, 12);
+    EXPECT_EQ(fs::file_size(file("prefs.db-wal")), log_bytes);
+
+    // Once the disk confirms the syncs, a step within a few seconds writes what waited, and says so.
+    disk.syncs_fail = false;
+    int steps = 0;
+    for (; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
+    EXPECT_LE(steps, 10 * clock::steps_per_second);
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+
+    // The quit writes its last steps even while the syncs fail, though it cannot say that they were saved.
+    disk.syncs_fail = true;
+    prefs::set_int("gold", ++gold);
+    EXPECT_FALSE(prefs::close());
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed"), HasSubstr("was not saved")));
+    disk.syncs_fail = false;
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), gold);
+}
+
+TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {
+    open();
+    // Each step writes a page or more, so the log would grow without end.
+    for (int step = 0; step < 1000; ++step) {
+        prefs::set_string(std::to_string(step % 50), std::string(2000, static_cast<char>('a' + step % 26)));
+        ASSERT_TRUE(prefs::commit());
+    }
+    constexpr std::uintmax_t page_bytes = 4096, frame_bytes = page_bytes + 24;
+    EXPECT_LT(fs::file_size(file("prefs.db-wal")), 1100 * frame_bytes);
+}
+
 TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
     std::optional<FileSizeLimit> full_disk;
     std::uint64_t free = disk::kept_for_the_save - 1, freed = 1 << 20;
@@ -436,7 +649,7 @@ TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
         EXPECT_EQ(path, folder.path());
         return free;
     });
-    prefs::set_room_maker([&] {
+    disk::set_room_maker([&] {
         ++calls;
         if (freed > 0) full_disk.reset();
         return freed;
@@ -462,7 +675,7 @@ TEST_F(Prefs, AWriteThatFailsForWantOfRoomIsTriedOnceMoreWhenRoomIsMade) {
     EXPECT_EQ(calls, 3);
     EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
 
-    prefs::set_room_maker({});
+    disk::set_room_maker({});
     disk::set_free_bytes_reader({});
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 9}}));
@@ -472,7 +685,7 @@ TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomI
     std::optional<FileSizeLimit> full_disk;
     int calls = 0;
     disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
-    prefs::set_room_maker([&] {
+    disk::set_room_maker([&] {
         ++calls;
         full_disk.reset();
         return std::uint64_t{1} << 20;
@@ -486,7 +699,7 @@ TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomI
     EXPECT_TRUE(prefs::close());
     EXPECT_EQ(calls, 1);
 
-    prefs::set_room_maker({});
+    disk::set_room_maker({});
     disk::set_free_bytes_reader({});
     open();
     EXPECT_EQ(prefs::all().size(), 100);

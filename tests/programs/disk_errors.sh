@@ -53,15 +53,46 @@ else
     echo "A full disk is not tried: this system allows no mounts of our own"
 fi
 
-# Play is told once and goes on, its steps kept in memory. Once the disk confirms the writes again, they are saved.
+# A disk that is short of room, of bytes or of inodes, for any file of the game: the download cache gives way, and
+# the save, its last good copy and the services' files are written. On a filesystem of its own, where the system
+# allows one.
+# on_small_disk OPTIONS FILL SCRIPT: the drive plays the script on a copy of the played save, with 40 files in its
+# cache, after the shell command FILL. Both find the disk's folder in $DISK.
+on_small_disk() {
+    echo "$3" >"$work/small.lua"
+    unshare -rm bash -c 'mount -t tmpfs -o "$1" tmpfs "$2" && cp -r "$3" "$2/data" && mkdir -p "$2/data/vercache" || exit
+        for file in $(seq 40); do head -c 8K /dev/zero >"$2/data/vercache/$file"; done
+        export DISK=$2; eval "$6"
+        "$4" --data "$2/data" "$5"' - "$1" "$work/disk" "$work/played" "$build/drive" "$work/small.lua" "$2"
+}
+ROOM_MADE="The saved game needed room, so the download cache $work/disk/data/vercache was emptied"
+FILL_BYTES='cat /dev/zero >"$DISK/filler" 2>/dev/null'
+NO_ROOM='print(table.concat(game.log(), "\n"):match("No space left") and "a write wanted room" or "all written")'
+if unshare -rm true 2>/dev/null; then
+    # The disk fills up in play. The log of the save has its room already, but its good copy has none.
+    full_in_play=$(on_small_disk size=2m "" "$PLAY; os.execute([[$FILL_BYTES]]); game.away(60); $NO_ROOM" 2>&1)
+    expect 0 "$ROOM_MADE" echo "$full_in_play"
+    expect 0 "all written" echo "$full_in_play"
+    # Bytes to spare, but no inode left for the log of the save.
+    expect 0 "$ROOM_MADE" on_small_disk size=64m,nr_inodes=100 'for n in $(seq 100); do echo >"$DISK/$n"; done 2>/dev/null' "$NO_ROOM"
+else
+    echo "A small disk is not tried: this system allows no mounts of our own"
+fi
+
+# Play is told once and goes on, its steps kept in memory. Once the disk confirms the writes again, within a few
+# seconds, they are saved, and the terminal says so too.
 healed=$(drive "$PLAY; $FAIL; game.away(60); play.mine_until(play.ore() + 5)
     local errors = game.errors()
     print(#errors .. ' error: ' .. errors[1])
-    $HEAL; game.wait(1)
-    print(table.concat(game.log(), '\n'):match('Saving works again') or 'not working again')
+    local function working() return table.concat(game.log(), '\n'):match('Saving works again') ~= nil end
+    print('working while the syncs fail: ' .. tostring(working()))
+    $HEAL; game.wait(10)
+    print('working once they go through: ' .. tostring(working()))
     print('ore ' .. play.ore()); game.kill()" 2>&1)
-expect 0 "1 error: Saving failed and will be tried again: $data/prefs.db: disk I/O error: Input/output error
-Saving works again" echo "$healed"
+for said in "1 error: Saving failed and will be tried again: $data/prefs.db: disk I/O error: Input/output error" \
+    "working while the syncs fail: false" "working once they go through: true" "warning: Saving works again"; do
+    expect 0 "$said" echo "$healed"
+done
 expect 0 "[${healed##*$'\n'}]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
 

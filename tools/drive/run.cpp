@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/scene/frame.h"
+#include "game/core/resources/ResmgrNative.h"
 #include "platform/end_signals.h"
 
 namespace drive {
@@ -28,7 +29,8 @@ Run::Run(const std::string& data_folder, app::Simulation simulation)
           if (entry.level == platform::log::Level::error) errors_.push_back(entry.text);
       }) {
     if (data_folder.empty()) temporary_folder_.emplace();
-    app_.emplace(temporary_folder_ ? temporary_folder_->path() : platform::files::Path(data_folder), simulation);
+    app_.emplace(temporary_folder_ ? temporary_folder_->path() : platform::files::Path(data_folder), simulation,
+                 game::EmptyCache);
     current_run = this;
 }
 

@@ -352,16 +352,15 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit full{0, normal.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
-    const auto empty_cache = platform::prefs::set_room_maker({});
-    platform::prefs::set_room_maker([&] {
+    disk::set_room_maker([&] {
         setrlimit(RLIMIT_FSIZE, &normal);
-        return empty_cache();
+        return EmptyCache();
     });
 
     platform::prefs::set_int("gold", 7);
     step();
     setrlimit(RLIMIT_FSIZE, &normal);
-    platform::prefs::set_room_maker(empty_cache);
+    disk::set_room_maker({});
     EXPECT_THAT(logged.take_warnings(),
                 Contains(HasSubstr("The saved game needed room, so the download cache " +
                                    (data_folder() / "vercache").string() + " was emptied, which freed ")));
@@ -378,8 +377,7 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
 TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     install_first_edition();
     server.publish(2, {{table, second}});
-    const auto empty_cache = platform::prefs::set_room_maker({});
-    platform::prefs::set_room_maker(empty_cache);
+    const auto empty_cache = EmptyCache;
     // The save fails for want of room once the download has begun to write its file.
     bool emptied = false;
     disk::set_free_bytes_reader([&](const files::Path&) {

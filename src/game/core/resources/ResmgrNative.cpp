@@ -10,7 +10,6 @@
 #include "game/core/time/Timer.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "platform/prefs.h"
 
 namespace game {
 namespace {
@@ -36,8 +35,8 @@ std::uint64_t BytesIn(const fs::path& folder) {
     return bytes;
 }
 
-/// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
-/// that it freed.
+}  // namespace
+
 std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
     const std::uint64_t held = BytesIn(folder);
@@ -78,8 +77,7 @@ std::uint64_t EmptyCache() {
     return freed;
 }
 
-// Set before the store opens, so that the first write of a start may have the room too.
-[[maybe_unused]] const bool cache_gives_way_to_the_save = (platform::prefs::set_room_maker(EmptyCache), true);
+namespace {
 
 /// Reads an entry with one of its `BeginLoad` methods, or reports that there is none.
 template <class Callback>

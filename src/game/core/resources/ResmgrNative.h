@@ -8,6 +8,10 @@
 
 namespace game {
 
+/// Everything in the download cache can be fetched again, so it gives way when the saved game, or another file of the
+/// game's own, needs the room: the room maker of `platform::disk`. Returns the bytes that it freed.
+std::uint64_t EmptyCache();
+
 /// Callbacks arrive while `UpdateHelper` pumps the queue. They have no owner, so they must test their own handles.
 class ResmgrNative : public Singleton<ResmgrNative>, public RequestQueue {
 public:
