@@ -1,8 +1,8 @@
--- runs: quit after_quit kill after_kill doubled after_doubled
+-- runs: quit after_quit kill after_kill doubled after_doubled left after_left
 -- options: --seed 9001
 -- The reward of a victory is owed from the step that saves the next level: a run that quits or is killed on the
--- victory panel has it paid at the next start, and one that claims it first is paid once. Each ending is checked by
--- the run after it.
+-- victory panel has it paid at the next start, and one that claims it first is paid once, as is one that leaves by the
+-- battle's back button before the panel comes. Each ending is checked by the run after it.
 local check, shot, play, battle = require "check", require "shot", require "play", require "battle"
 
 local run = ...
@@ -39,6 +39,26 @@ battle.skip_ahead { dock = true }
 play.start()
 game.wait(4)
 battle.sail()
+
+if run == "left" then
+  game.setting("debug", true) -- Only now, or the start-up would wait for the cheat panel.
+  game.wait(1)
+  game.key "f"
+  game.wait(0.1)
+  check.equal(battle.level(), 2, "the next level is saved with the victory")
+  local gold, gem, ore = play.gold(), gems(), battle.ore()
+  game.set_pref("test_before", ("%d %d %d"):format(gold, gem, ore))
+  check.equal(game.tap("UIBattle", "返回游戏"), true, "the back button before the victory panel")
+  battle.await_home()
+  game.wait(4)
+  check.equal(game.shown "UIBattleVictory", false, "the victory panel at home")
+  check.equal(play.gold() - gold, row.PassReward, "gold as the battle is left")
+  check.equal(gems() - gem, row.PassReward1, "gems as the battle is left")
+  check.equal(battle.ore() - ore, row.PassReward2, "ore as the battle is left")
+  nothing_owed "once the battle is left"
+  return
+end
+
 battle.mine_until(40)
 battle.build "tower"
 battle.build "barracks"

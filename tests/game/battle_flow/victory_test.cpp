@@ -5,6 +5,7 @@
 #include "game/data/Saved.h"
 #include "game/data/battle/BattleDataManager.h"
 #include "game/data/world/WorldDataManager.h"
+#include "game/panels/battle/UIBattle.h"
 #include "game/panels/battle/UIBattleProgress.h"
 #include "game/panels/battle/UIBattleVictory.h"
 #include "game/world/map/CreateMap.h"
@@ -135,6 +136,21 @@ TEST_P(VictoryEnding, TheRewardIsOwedWithTheNextLevelAndPaidOnceHoweverTheRunGoe
         EXPECT_EQ(Wallet::Now() - before, Reward(times));
         EXPECT_EQ(Owed(), std::vector<std::string>{});
     }
+}
+
+// The battle's own button leads home at any time, also in the seconds between the last blow and the victory panel.
+TEST_F(Victory, ABattleLeftBeforeItsPanelPaysTheRewardOnceAsItIsLeft) {
+    WinTheFirstBattle();
+    const Wallet before = Wallet::Now();
+    tap(UIBattle::I(), "返回游戏");
+    ASSERT_TRUE(wait_until([] { return CreateMap::Instance && !BattleManger::Instance; }));
+    wait(flight_seconds);
+    EXPECT_FALSE(UIBattleVictory::I().isShow());
+    EXPECT_EQ(Wallet::Now() - before, Reward(1)) << "the ore goes to the battle's pot, as the claim's would";
+    EXPECT_EQ(Owed(), std::vector<std::string>{});
+
+    quit_and_reopen();
+    EXPECT_EQ(Wallet::Now() - before, Reward(1)) << "what the store keeps";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, VictoryEnding,

@@ -198,6 +198,9 @@ void BattleManger::on_destroy() {
     monsters.clear();
     monsters2.clear();
     当前波.clear();
+    // The back button also leads home in the seconds before the victory panel comes, and the reward goes along. One
+    // that ends with the app stays owed, and the next run pays it.
+    if (TakeReward() && !is_shutting_down()) UIBattleVictory::PayOwed(*battleData);
 }
 
 // The waves.
@@ -355,6 +358,7 @@ void BattleManger::RemoveBuilds(const Ref<BuildingObj>& building) {
 void BattleManger::Win() {
     SetLevel(level() + 1);
     UIBattleVictory::Owe();
+    reward_owed_ = true;
     if (路牌) 路牌->InitLevel();
     start_routine(GameOver(true));
 }

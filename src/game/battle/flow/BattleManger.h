@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/prelude.h"
@@ -61,6 +62,8 @@ public:
     void InitEnterObj(bool isActive);
     /// The cheat that wins at once.
     void 金手指();
+    /// Whether the reward of the victory was still to be claimed. From now on it is not.
+    bool TakeReward() { return std::exchange(reward_owed_, false); }
 
     const BattleData* battleData = nullptr;
     /// All that have still to be beaten. Those of later waves have no body yet.
@@ -114,6 +117,7 @@ private:
     double BattleTime = 0;  ///< The game time at which the map was loaded.
     int index = 0;          ///< For the next building on a plot.
     bool is_over_ = false;
+    bool reward_owed_ = false;  ///< Won, and the reward not yet claimed.
 };
 
 }  // namespace game

@@ -31,10 +31,13 @@ struct Reward {
     Amount gold, gems, ore;
 };
 
-Reward RewardOfBattle(int rate) {
-    const BattleData& row = *BattleManger::Instance->battleData;
+Reward RewardOfBattle(const BattleData& row, int rate) {
     return {WorldDataManager::Revenue(row.PassReward) * rate, row.PassReward1 * rate,
             WorldDataManager::Revenue(row.PassReward2) * rate};
+}
+
+Reward RewardOfBattle(int rate) {
+    return RewardOfBattle(*BattleManger::Instance->battleData, rate);
 }
 
 void CountForVisitor() {
@@ -61,12 +64,19 @@ void UIBattleVictory::Owe() {
     hud.LaunchOre(owed.ore);
 }
 
+void UIBattleVictory::PayOwed(const BattleData& row) {
+    const Reward owed = RewardOfBattle(row, 1);
+    UIOre& hud = UIOre::I();
+    hud.LandGold(owed.gold);
+    hud.LandGems(owed.gems);
+    hud.LandOre(owed.ore);
+}
+
 void UIBattleVictory::Show() {
     LoadPrefab("UI/UIBattleVictory", UILayer::Canvas2DMain);
     UIBoat::I().次数操作();
     CountForVisitor();
     BetRate = 1;
-    claimed_ = false;
     gamebg = _mono->FindGameObject("背景屋");
     gamebg->set_active(false);
 
@@ -98,7 +108,7 @@ void UIBattleVictory::OnAdRewarded() {
 // An ad that was slow to come may pay out after the plain reward has been taken. The reward at `BetRate` 1 is owed
 // since the victory, so only the rest is added to what is owed before all of it is paid.
 void UIBattleVictory::获取奖励() {
-    if (!_isShow || !BattleManger::Instance || std::exchange(claimed_, true)) return;
+    if (!_isShow || !BattleManger::Instance || !BattleManger::Instance->TakeReward()) return;
     Hide();
     gamebg->set_active(true);
     BattleManger::Instance->InitEnterObj(true);

@@ -7,11 +7,15 @@
 
 namespace game {
 
+struct BattleData;
+
 class UIBattleVictory : public Panel<UIBattleVictory, UIBaseAniDestory>, public IAdRewarded {
 public:
     /// Saves the reward of the battle just won, at `BetRate` 1, as owed. Call it in the step that saves the next level:
     /// the claim pays it, and a run that ends before the claim has it paid at the next start.
     static void Owe();
+    /// Pays at once what `Owe` saved for the battle of this row: for a battle that is left before its claim.
+    static void PayOwed(const BattleData& row);
     /// Also uses up the battle's entry.
     void Show() override;
     void OnAdRewarded() override;
@@ -23,7 +27,6 @@ private:
 
     int BetRate = 1;     ///< Multiplies the reward.
     Ref<Object> gamebg;  ///< The flourish of claiming.
-    bool claimed_ = false;
 };
 
 }  // namespace game
