@@ -145,7 +145,8 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
           std::pair(Fault::not_modified, "unexpected status 304"),
           std::pair(Fault::no_content, "unexpected status 204"),
           std::pair(Fault::bare_redirect, "unexpected status 302"),
-          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300")}) {
+          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300"),
+          std::pair(Fault::unnamed_range, "holds no Content-Range, not the bytes from 300")}) {
         const std::string name = fmt::format("file{}.txt", ++version);
         server.publish(version, {{name, second}});
         files::write(cached(name + ".temp"), second.substr(0, 300));
