@@ -192,6 +192,26 @@ TEST_F(UpdateTest, AFileListedWithoutAHashMustHaveItsListedSize) {
     EXPECT_EQ(files::read(cached("big/asked.bytes")), std::string(5000, 'a'));
 }
 
+TEST_F(UpdateTest, AFileListedEmptyWithoutAHashMustBeEmpty) {
+    // Listed, so not a file asked for by its path, which may have any size.
+    const std::vector<std::string> names = {"big/zero.bytes", "big/bare.bytes"};
+    server.publish(1, {{table, first}}, names[0] + "|@0\r\n" + names[1] + "||0\r\n");
+    for (const auto& name : names) server.serve(name, std::string(5000, 'z'));
+    update();
+    EXPECT_THAT(logged.take_warnings(), Each(HasSubstr("passes 0 bytes, the size in its version list")));
+    for (const auto& name : names) {
+        EXPECT_FALSE(exists(cached(name))) << name;
+        EXPECT_TRUE(entry(name)->needupdate) << name;
+        server.serve(name, "");
+    }
+    update();
+    EXPECT_THAT(logged.take_errors(), IsEmpty());
+    for (const auto& name : names) {
+        EXPECT_EQ(files::read(cached(name)), "") << name;
+        EXPECT_FALSE(entry(name)->needupdate) << name;
+    }
+}
+
 TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
     server.publish(1, {{table, first}},
                    "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");

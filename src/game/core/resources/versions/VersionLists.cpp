@@ -74,7 +74,11 @@ GroupList GroupList::Parse(std::string_view text, Form form) {
             log::warning("(ver)file size out of range ignored:{} {}", fields[0], trim(fields[2]));
             continue;
         }
-        list.files.push_back({fields[0], fields[1], *size, cached ? parse_int(fields[3]) : 0});
+        // A listed file of no bytes is the empty one, hash or none. An empty hash and size are left to a file that no
+        // list names, which may have any size.
+        const bool empty_file = !cached && *size == 0 && fields[1].empty();
+        list.files.push_back(
+            {fields[0], empty_file ? ListHash("") : fields[1], *size, cached ? parse_int(fields[3]) : 0});
     }
     return list;
 }
