@@ -213,14 +213,18 @@ TEST_F(UpdateTest, AFileListedEmptyWithoutAHashMustBeEmpty) {
 }
 
 TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
+    // 536870913 bytes is one more than a file of this game may have, so no download of it could be kept.
     server.publish(1, {{table, first}},
-                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");
+                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n"
+                   "big/d.bytes|@536870913\r\n");
     update();
-    EXPECT_THAT(logged.take_warnings(),
-                ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"),
-                            HasSubstr("ignored:big/b.bytes 9223372036854775808"), HasSubstr("ignored:big/c.bytes -1")));
+    EXPECT_THAT(
+        logged.take_warnings(),
+        ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"), HasSubstr("ignored:big/b.bytes 9223372036854775808"),
+                    HasSubstr("ignored:big/c.bytes -1"), HasSubstr("ignored:big/d.bytes 536870913")));
     EXPECT_EQ(files::read(cached(table)), first);
     EXPECT_FALSE(entry("big/a.bytes"));
+    EXPECT_FALSE(entry("big/d.bytes"));
 }
 
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
