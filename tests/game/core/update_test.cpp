@@ -227,6 +227,12 @@ TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
     EXPECT_FALSE(entry("big/d.bytes"));
 }
 
+TEST_F(UpdateTest, AListWithASizeThatIsNoNumberSaysWhichLine) {
+    server.publish(1, {{table, first}}, "big/a.bytes|h|abc\r\n");
+    update();
+    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(server.list_path()), HasSubstr("\"abc\""))));
+}
+
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
     const std::string empty = "tables/empty.txt";
     server.publish(1, {{empty, ""}, {table, first}});
