@@ -227,7 +227,7 @@ TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
     EXPECT_FALSE(entry("big/d.bytes"));
 }
 
-TEST_F(UpdateTest, AListWithASizeThatIsNoNumberSaysWhichLine) {
+TEST_F(UpdateTest, AListWithASizeThatIsNoNumberIsRefusedNamingIt) {
     server.publish(1, {{table, first}}, "big/a.bytes|h|abc\r\n");
     update();
     EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(server.list_path()), HasSubstr("\"abc\""))));
