@@ -236,10 +236,13 @@ struct Request::Transfer {
         curl().easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0) length = announced;
         if (status >= first_error_status) return;
+        // A part that names no range could hold any bytes, so it is no more the rest asked for than one that names
+        // other bytes.
         if (const auto range = headers.find("content-range");
-            status == partial_content && asks_range() && range != headers.end() && !is_rest_asked_for(range->second)) {
-            return fail(
-                fmt::format("The answer holds {}, not the bytes from {} on", range->second, *options.range_from));
+            status == partial_content && asks_range() &&
+            (range == headers.end() || !is_rest_asked_for(range->second))) {
+            return fail(fmt::format("The answer holds {}, not the bytes from {} on",
+                                    range == headers.end() ? "no Content-Range" : range->second, *options.range_from));
         }
         if (!options.on_data && length) {
             if (*length > options.max_body_bytes) return refuse();

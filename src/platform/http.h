@@ -15,8 +15,8 @@ inline constexpr std::uint64_t default_max_body_bytes = 4 << 20;
 
 struct Options {
     /// Asks for the bytes from this offset on, when it is above 0. A server may ignore that, and then answers 200
-    /// instead of 206. A 206 whose Content-Range names other bytes than the rest of the file from there fails before
-    /// its first block.
+    /// instead of 206. A 206 whose Content-Range names other bytes than the rest of the file from there, or none, fails
+    /// before its first block.
     std::optional<std::uint64_t> range_from;
 
     /// Called once before the first block of a successful answer, with its status and, when known, its length. It may

@@ -25,6 +25,7 @@ public:
         no_content,     ///< 204.
         bare_redirect,  ///< 302 without a Location.
         other_range,    ///< 206 with the whole file, whatever the range asked for.
+        unnamed_range,  ///< 206 with the whole file and no Content-Range.
         never_answers,
         stalls_midway,
         too_long,  ///< More than the list says, without announcing its length.
@@ -104,6 +105,7 @@ private:
             response.status = fault == Fault::not_modified ? 304 : fault == Fault::no_content ? 204 : 302;
             return;
         }
+        if (fault == Fault::unnamed_range) response.status = 206;
         if (fault == Fault::other_range) {
             response.status = 206;
             response.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));

@@ -145,7 +145,8 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
           std::pair(Fault::not_modified, "unexpected status 304"),
           std::pair(Fault::no_content, "unexpected status 204"),
           std::pair(Fault::bare_redirect, "unexpected status 302"),
-          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300")}) {
+          std::pair(Fault::other_range, "holds bytes 0-1199/1200, not the bytes from 300"),
+          std::pair(Fault::unnamed_range, "holds no Content-Range, not the bytes from 300")}) {
         const std::string name = fmt::format("file{}.txt", ++version);
         server.publish(version, {{name, second}});
         files::write(cached(name + ".temp"), second.substr(0, 300));
@@ -191,15 +192,45 @@ TEST_F(UpdateTest, AFileListedWithoutAHashMustHaveItsListedSize) {
     EXPECT_EQ(files::read(cached("big/asked.bytes")), std::string(5000, 'a'));
 }
 
-TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
-    server.publish(1, {{table, first}},
-                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n");
+TEST_F(UpdateTest, AFileListedEmptyWithoutAHashMustBeEmpty) {
+    // Listed, so not a file asked for by its path, which may have any size.
+    const std::vector<std::string> names = {"big/zero.bytes", "big/bare.bytes"};
+    server.publish(1, {{table, first}}, names[0] + "|@0\r\n" + names[1] + "||0\r\n");
+    for (const auto& name : names) server.serve(name, std::string(5000, 'z'));
     update();
-    EXPECT_THAT(logged.take_warnings(),
-                ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"),
-                            HasSubstr("ignored:big/b.bytes 9223372036854775808"), HasSubstr("ignored:big/c.bytes -1")));
+    EXPECT_THAT(logged.take_warnings(), Each(HasSubstr("passes 0 bytes, the size in its version list")));
+    for (const auto& name : names) {
+        EXPECT_FALSE(exists(cached(name))) << name;
+        EXPECT_TRUE(entry(name)->needupdate) << name;
+        server.serve(name, "");
+    }
+    update();
+    EXPECT_THAT(logged.take_errors(), IsEmpty());
+    for (const auto& name : names) {
+        EXPECT_EQ(files::read(cached(name)), "") << name;
+        EXPECT_FALSE(entry(name)->needupdate) << name;
+    }
+}
+
+TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
+    // 536870913 bytes is one more than a file of this game may have, so no download of it could be kept.
+    server.publish(1, {{table, first}},
+                   "big/a.bytes|h|2147483648\r\nbig/b.bytes|h@9223372036854775808\r\nbig/c.bytes|h|-1\r\n"
+                   "big/d.bytes|@536870913\r\n");
+    update();
+    EXPECT_THAT(
+        logged.take_warnings(),
+        ElementsAre(HasSubstr("ignored:big/a.bytes 2147483648"), HasSubstr("ignored:big/b.bytes 9223372036854775808"),
+                    HasSubstr("ignored:big/c.bytes -1"), HasSubstr("ignored:big/d.bytes 536870913")));
     EXPECT_EQ(files::read(cached(table)), first);
     EXPECT_FALSE(entry("big/a.bytes"));
+    EXPECT_FALSE(entry("big/d.bytes"));
+}
+
+TEST_F(UpdateTest, AListWithASizeThatIsNoNumberIsRefusedNamingIt) {
+    server.publish(1, {{table, first}}, "big/a.bytes|h|abc\r\n");
+    update();
+    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(server.list_path()), HasSubstr("\"abc\""))));
 }
 
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {

@@ -83,7 +83,8 @@ bool RemoteVersion::TryRead(const Response& list, Group& group) const {
     log::info("Remote Version 匹配:{}", group.group);
     try {
         group.Read(list.Text());
-    } catch (const TextError&) {
+    } catch (const TextError& error) {
+        log::warning("(ver){} is refused: {}", GroupList::FileName(group.group), error.what());
         return false;
     }
     if (group.ver != ver) log::info("ver 不匹配:{}", group.group);

@@ -26,8 +26,8 @@ int ParseCount(std::string_view text) {
     return std::clamp(parse_int(text), 0, most_files);
 }
 
-/// A file's size, or nothing for a whole number that no file has: below 0, or past what the lists hold. Throws for a
-/// text that is no whole number.
+/// A file's size, or nothing for a whole number that no file of this game has: below 0, or past the most that it may
+/// have, which no download can pass and be kept. Throws for a text that is no whole number.
 std::optional<int> ParseSize(std::string_view text) {
     const std::string number = trim(text);
     const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
@@ -35,7 +35,8 @@ std::optional<int> ParseSize(std::string_view text) {
                                                            number.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!whole) return parse_int(text);
     const auto size = try_parse_int(number);
-    return size && *size >= 0 ? size : std::nullopt;
+    const bool possible = size && *size >= 0 && static_cast<std::uintmax_t>(*size) <= platform::files::most_file_bytes;
+    return possible ? size : std::nullopt;
 }
 
 }  // namespace
@@ -74,7 +75,11 @@ GroupList GroupList::Parse(std::string_view text, Form form) {
             log::warning("(ver)file size out of range ignored:{} {}", fields[0], trim(fields[2]));
             continue;
         }
-        list.files.push_back({fields[0], fields[1], *size, cached ? parse_int(fields[3]) : 0});
+        // A listed file of no bytes is the empty one, hash or none. An empty hash and size are left to a file that no
+        // list names, which may have any size.
+        const bool empty_file = !cached && *size == 0 && fields[1].empty();
+        list.files.push_back(
+            {fields[0], empty_file ? ListHash("") : fields[1], *size, cached ? parse_int(fields[3]) : 0});
     }
     return list;
 }
