@@ -20,10 +20,12 @@ using Path = std::filesystem::path;
 
 /// The writable folder of this player: saved values, caches and logs. Throws until it has been set.
 const Path& data_folder();
-/// Creates the folder when it is missing; throws when it cannot, or when its path is too long for the saved game.
+/// Creates the folder when it is missing, for this user alone; throws when it cannot, or when its path is too long for
+/// the saved game.
 void set_data_folder(const Path& folder);
 /// The system's place for this user's game data: `skerry` in XDG_DATA_HOME when that is an absolute path, else in
-/// ~/.local/share.
+/// ~/.local/share. The home is HOME when that is an absolute path, else the one that the password database names;
+/// throws when there is none.
 Path default_data_folder();
 
 /// The files that the game writes in its data folder through `write`, by their names there, and its cache. Only these
