@@ -1,16 +1,20 @@
 #include "platform/files.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "platform/disk.h"
@@ -112,17 +116,60 @@ void write_through_draft(const Path& file, std::string_view bytes) {
     }
 }
 
-/// "NAME.TAG.draft", where TAG is what `create_draft` makes, or the process id by which older versions named theirs.
-bool is_draft_name(std::string_view name) {
-    if (!name.ends_with(draft_ending)) return false;
+/// NAME, for a draft "NAME.TAG.draft", where TAG is what `create_draft` makes, or the process id by which older
+/// versions named theirs.
+std::optional<std::string_view> drafted_name(std::string_view name) {
+    if (!name.ends_with(draft_ending)) return std::nullopt;
     name.remove_suffix(draft_ending.size());
     const auto dot = name.rfind('.');
-    if (dot == name.npos || dot == 0) return false;
+    if (dot == name.npos || dot == 0) return std::nullopt;
     const std::string_view tag = name.substr(dot + 1);
     const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
     const auto is_hex_digit = [&](char c) { return is_digit(c) || (c >= 'a' && c <= 'f'); };
-    return (!tag.empty() && std::ranges::all_of(tag, is_digit)) ||
-           (tag.size() == draft_tag_digits && std::ranges::all_of(tag, is_hex_digit));
+    const bool is_tag = (!tag.empty() && std::ranges::all_of(tag, is_digit)) ||
+                        (tag.size() == draft_tag_digits && std::ranges::all_of(tag, is_hex_digit));
+    return is_tag ? std::optional(name.substr(0, dot)) : std::nullopt;
+}
+
+/// Whether `folder` is a folder itself, not a link to one, on the disk of `base`.
+bool is_folder_on_disk_of(const Path& folder, const Path& base) {
+    struct stat found {};
+    struct stat wanted {};
+    return ::lstat(folder.c_str(), &found) == 0 && S_ISDIR(found.st_mode) && ::stat(base.c_str(), &wanted) == 0 &&
+           found.st_dev == wanted.st_dev;
+}
+
+void walk_within(int descriptor, const Path& folder, dev_t disk, const std::function<void(const Entry&)>& visit,
+                 Depth depth) {
+    DIR* const listing = ::fdopendir(descriptor);
+    if (!listing) {
+        ::close(descriptor);
+        return;
+    }
+    // Read whole before any is visited, so that removing what was visited cannot make the listing skip an entry.
+    std::vector<std::string> names;
+    while (const dirent* found = ::readdir(listing)) {
+        const std::string_view name = found->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    for (const std::string& name : names) {
+        struct stat status {};
+        if (::fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_dev != disk) continue;
+        const Path path = folder / name;
+        if (S_ISDIR(status.st_mode) && depth == Depth::all_within) {
+            const int inner = ::openat(descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat opened {};
+            // What was opened must be what was looked at: a folder swapped for another since is not entered.
+            if (inner >= 0 && ::fstat(inner, &opened) == 0 && opened.st_dev == status.st_dev &&
+                opened.st_ino == status.st_ino) {
+                walk_within(inner, path, disk, visit, depth);
+            } else if (inner >= 0) {
+                ::close(inner);
+            }
+        }
+        visit(Entry(path, status, descriptor));
+    }
+    ::closedir(listing);
 }
 
 /// No room for the bytes, or for one more file: the disk is full, or the user's quota is.
@@ -147,13 +194,33 @@ std::size_t planned_length(const Path& folder) {
 }
 
 /// Makes the missing folders on the way to `folder` as the system's place for game data is made: for this user alone.
-void make_private_folders(const Path& folder) {
+/// Folders that are there already keep their modes.
+std::error_code make_private_folders(const Path& folder) {
     Path made;
     for (const Path& part : folder) {
         made /= part;
-        // Any other failure is named by the first use of the folder.
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
     }
+    std::error_code failure;
+    if (!fs::is_directory(folder, failure) && !failure) failure = std::make_error_code(std::errc::not_a_directory);
+    return failure;
+}
+
+/// This user's home: HOME, or where the password database has it when HOME is unset, empty or relative. A relative
+/// home would keep the save wherever the game was started from.
+Path home_folder() {
+    const char* const variable = std::getenv("HOME");
+    if (variable && Path(variable).is_absolute()) return variable;
+    passwd entry{}, *found = nullptr;
+    std::vector<char> strings(16 * 1024);
+    while (::getpwuid_r(::getuid(), &entry, strings.data(), strings.size(), &found) == ERANGE &&
+           strings.size() < 1024 * 1024)
+        strings.resize(strings.size() * 2);
+    if (found && found->pw_dir && Path(found->pw_dir).is_absolute()) return found->pw_dir;
+    throw std::runtime_error(fmt::format(
+        "cannot find a folder for saved games: HOME is {}, and the password database has no home folder for this "
+        "user; set HOME to an absolute path, or choose a folder with --data",
+        variable ? fmt::format("\"{}\"", variable) : "not set"));
 }
 
 }  // namespace
@@ -173,8 +240,7 @@ void set_data_folder(const Path& folder) {
     // Checked before the folder is made, so that nothing is left of one that cannot be used.
     if (const std::size_t bytes = planned_length(folder); bytes > most_data_folder_bytes)
         refuse_long_folder(folder, bytes);
-    std::error_code failure;
-    fs::create_directories(folder, failure);
+    std::error_code failure = make_private_folders(folder);
     Path found;
     if (!failure) found = fs::canonical(folder, failure);
     if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
@@ -183,16 +249,13 @@ void set_data_folder(const Path& folder) {
 }
 
 Path default_data_folder() {
-    // Only an absolute XDG_DATA_HOME counts, and SDL would take an empty or a relative one as it is: the save would be
-    // kept in the root folder, or wherever the game was started from.
-    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && !Path(data_home).is_absolute()) {
-        const char* home = std::getenv("HOME");
-        if (!home) throw std::runtime_error("cannot find a folder for saved games: HOME is not set");
-        const Path folder = Path(home) / ".local/share/skerry";
-        make_private_folders(folder);
-        return folder;
-    }
-    return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
+    // Only an absolute XDG_DATA_HOME counts, and SDL would take an empty or a relative one, or such a HOME, as it is:
+    // the save would be kept in the root folder, or wherever the game was started from.
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && Path(data_home).is_absolute())
+        return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
+    const Path folder = home_folder() / ".local/share/skerry";
+    make_private_folders(folder);  // Any failure is named by the first use of the folder.
+    return folder;
 }
 
 const std::vector<Path>& content_roots() {
@@ -251,19 +314,41 @@ void write(const Path& file, std::string_view bytes) {
 }
 
 void remove_drafts(const Path& folder) {
-    std::vector<Path> drafts;
-    std::error_code failure;
-    // Links to folders are not followed, so only what lies in this folder is removed. A link is removed itself.
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
-         !failure && entry != end; entry.increment(failure)) {
-        std::error_code ignored;
-        const bool is_folder = entry->symlink_status(ignored).type() == fs::file_type::directory;
-        if (!is_folder && is_draft_name(entry->path().filename().native())) drafts.push_back(entry->path());
+    // A draft lies beside the file that it was written for, and is named after it.
+    std::map<Path, std::set<std::string, std::less<>>> written;
+    for (const std::string_view name : own::written) {
+        const Path file = folder / name;
+        written[file.parent_path()].insert(file.filename().native());
     }
-    for (const Path& draft : drafts) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
+    for (const auto& [within, names] : written) {
+        const auto remove_draft = [&](const Entry& entry) {
+            const Path name = entry.path.filename();
+            const auto drafted = drafted_name(name.native());
+            if (!entry.is_folder() && drafted && names.contains(*drafted)) entry.remove();
+        };
+        walk(within, remove_draft, Depth::this_folder);
     }
+    // Each file in the cache is written through a draft, and only on the disk of the save is the cache the game's own.
+    if (const Path cache = folder / own::cache; is_folder_on_disk_of(cache, folder)) {
+        walk(cache, [](const Entry& entry) {
+            if (!entry.is_folder() && drafted_name(entry.path.filename().native()).has_value()) entry.remove();
+        });
+    }
+}
+
+bool Entry::remove() const {
+    return ::unlinkat(folder_, path.filename().c_str(), is_folder() ? AT_REMOVEDIR : 0) == 0;
+}
+
+void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0) return;
+    if (::fstat(descriptor, &status) != 0) {
+        ::close(descriptor);
+        return;
+    }
+    walk_within(descriptor, folder, status.st_dev, visit, depth);
 }
 
 void append(const Path& file, std::string_view bytes) {

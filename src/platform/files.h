@@ -1,12 +1,17 @@
 /// Where the game's files are, and safe ways to read and write them. Bytes travel as `std::string`.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::files {
@@ -15,11 +20,28 @@ using Path = std::filesystem::path;
 
 /// The writable folder of this player: saved values, caches and logs. Throws until it has been set.
 const Path& data_folder();
-/// Creates the folder when it is missing; throws when it cannot, or when its path is too long for the saved game.
+/// Creates the folder when it is missing, for this user alone; throws when it cannot, or when its path is too long for
+/// the saved game.
 void set_data_folder(const Path& folder);
 /// The system's place for this user's game data: `skerry` in XDG_DATA_HOME when that is an absolute path, else in
-/// ~/.local/share.
+/// ~/.local/share. The home is HOME when that is an absolute path, else the one that the password database names;
+/// throws when there is none.
 Path default_data_folder();
+
+/// The files that the game writes in its data folder through `write`, by their names there, and its cache. Only these
+/// are the game's own: the folder may be one of the player's, with other files of theirs beside them.
+namespace own {
+inline constexpr std::string_view save = "prefs.db";
+inline constexpr std::string_view good_copy = "prefs.good.db";
+inline constexpr std::string_view notifications = "notifications.json";
+inline constexpr std::string_view analytics_identity = "analytics/identity.json";
+inline constexpr std::string_view analytics_first_events = "analytics/first_events.json";
+inline constexpr std::string_view analytics_profile = "analytics/profile.json";
+inline constexpr std::array written{
+    save, good_copy, notifications, analytics_identity, analytics_first_events, analytics_profile};
+/// The folder of downloads. Only the game writes there, so all that it holds is the game's own.
+inline constexpr std::string_view cache = "vercache";
+}  // namespace own
 
 /// The read-only folders beside the program: `content`, and `derived` for what the build makes from it.
 const std::vector<Path>& content_roots();
@@ -50,12 +72,35 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = mo
 /// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room, of bytes
 /// or of inodes, is tried once more when room could be made (see `platform::disk`). Throws on failure.
 void write(const Path& file, std::string_view bytes);
-/// Removes the drafts that writes cut short by a crash or a kill left in the folder and the folders within it. Only
-/// for a folder that no other process writes to.
+/// Removes the drafts that writes cut short by a crash or a kill left in the data folder `folder`: those of the files
+/// in `own::written`, beside them, and those in the cache. Only for a folder that no other process writes to.
 void remove_drafts(const Path& folder);
 /// Adds to the end of the file, creating it and its folders. Throws on failure, and where a link stands at the name
 /// or a FIFO that would wait for a reader: it never writes to another file, and never blocks.
 void append(const Path& file, std::string_view bytes);
+
+/// What `walk` found: its path, and its status with links not followed (`lstat`).
+class Entry {
+public:
+    Entry(Path path, const struct stat& status, int folder) : path(std::move(path)), status(status), folder_(folder) {}
+
+    bool is_folder() const { return S_ISDIR(status.st_mode); }
+    /// Removes it, a folder only when it is empty. Its name is taken within the folder that was walked into, so nothing
+    /// is removed through a link that has come to stand on the way since. Only while it is visited.
+    bool remove() const;
+
+    Path path;
+    struct stat status;
+
+private:
+    int folder_;  ///< Open while the entry is visited.
+};
+/// How far `walk` goes: through the folder alone, or through the folders within it too.
+enum class Depth { this_folder, all_within };
+/// Visits everything within `folder`, each folder after what it holds, so that it is empty by its turn. It never
+/// follows a link, not even at `folder` itself, and stays on the disk of `folder`: what lies on another, such as a
+/// folder mounted within, is neither visited nor entered. What cannot be read is passed over.
+void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth = Depth::all_within);
 
 /// Whether a name from outside, such as "group/a.txt", stays within whichever folder it is joined to.
 bool is_safe_name(std::string_view name);

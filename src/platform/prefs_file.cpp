@@ -310,7 +310,9 @@ private:
 };
 
 File::File(const files::Path& folder)
-    : path_(folder / "prefs.db"), copy_path_(folder / "prefs.good.db"), lock_(std::make_unique<Lock>(folder)) {
+    : path_(folder / files::own::save),
+      copy_path_(folder / files::own::good_copy),
+      lock_(std::make_unique<Lock>(folder)) {
     // Drafts that are left now were cut short by a crash or a kill: the lock shows that no other copy is writing.
     files::remove_drafts(folder);
 }

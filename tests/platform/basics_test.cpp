@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <set>
 
 #include "platform/clock.h"
@@ -167,6 +172,36 @@ private:
     std::optional<std::string> saved_;
 };
 
+/// What a child of `with_own_mounts` returns where the system allows it no mounts of its own.
+constexpr int no_mounts = 77;
+
+bool write_text(const char* file, const std::string& text) {
+    std::ofstream stream(file);
+    return bool(stream << text << std::flush);
+}
+
+/// Runs `work` in a child process whose mounts are its own, and gives the child's status, or nothing where the system
+/// allows no such mounts. The child tells what was wrong on its error output.
+std::optional<int> with_own_mounts(const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        // A process without the right to mount has it in a namespace of users of its own.
+        const bool own = unshare(CLONE_NEWNS) == 0 ||
+                         (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write_text("/proc/self/setgroups", "deny") &&
+                          write_text("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
+                          write_text("/proc/self/gid_map", fmt::format("{0} {0} 1", group)));
+        if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(no_mounts);
+        _exit(work());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return std::nullopt;
+    if (!WIFEXITED(status)) return 128 + WTERMSIG(status);
+    if (WEXITSTATUS(status) == no_mounts) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 TEST(Files, TheDefaultDataFolderTakesXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
     const files::TemporaryFolder home;
     const Environment home_variable("HOME"), data_home("XDG_DATA_HOME");
@@ -191,6 +226,105 @@ TEST(Files, TheDefaultDataFolderTakesXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
     }
     EXPECT_FALSE(std::filesystem::exists(home.path() / "rel"));
     std::filesystem::current_path(started_in);
+}
+
+TEST(Files, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatThePasswordDatabaseNames) {
+    const files::TemporaryFolder started_in;
+    const auto status = with_own_mounts([&] {
+        const passwd* user = getpwuid(getuid());
+        // The real home is hidden, so that nothing is made there.
+        if (!user || mount("tmpfs", user->pw_dir, "tmpfs", 0, nullptr) != 0) return no_mounts;
+        const files::Path home = user->pw_dir;
+        std::filesystem::current_path(started_in.path());
+        unsetenv("XDG_DATA_HOME");
+        int faults = 0;
+        for (const char* value : {"", "rel", "./"}) {
+            setenv("HOME", value, 1);
+            if (const auto folder = files::default_data_folder(); folder != home / ".local/share/skerry") {
+                fmt::print(stderr, "HOME=\"{}\" gave {}\n", value, folder.string());
+                ++faults;
+            }
+        }
+        if (!std::filesystem::is_directory(home / ".local/share/skerry") ||
+            !std::filesystem::is_empty(started_in.path())) {
+            fmt::print(stderr, "the folder was not made in the home, or something was made where the game started\n");
+            ++faults;
+        }
+        return faults;
+    });
+    if (!status) GTEST_SKIP() << "this system allows no mounts of our own";
+    EXPECT_EQ(status, 0);
+}
+
+TEST(Files, TheFoldersThatADataFolderTakesAreForThisUserAloneButThoseThereKeepTheirModes) {
+    namespace fs = std::filesystem;
+    const files::TemporaryFolder folder;
+    fs::create_directory(folder.path() / "players");
+    fs::permissions(folder.path() / "players", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    files::set_data_folder(folder.path() / "players/new/data");
+    EXPECT_EQ(files::data_folder(), fs::canonical(folder.path() / "players/new/data"));
+    const auto mode = [&](const char* name) {
+        return fmt::format("{:o}", int(fs::status(folder.path() / name).permissions()));
+    };
+    EXPECT_EQ(mode("players"), "750");
+    EXPECT_EQ(mode("players/new"), "700");
+    EXPECT_EQ(mode("players/new/data"), "700");
+
+    files::write(folder.path() / "a file", "");
+    EXPECT_THAT([&] { files::set_data_folder(folder.path() / "a file"); },
+                testing::ThrowsMessage<std::system_error>(
+                    HasSubstr("cannot use the data folder " + (folder.path() / "a file").string())));
+}
+
+TEST(Files, AWalkVisitsEachFolderAfterWhatItHoldsAndNeverFollowsALink) {
+    const files::TemporaryFolder folder, elsewhere;
+    const files::Path theirs = elsewhere.path() / "theirs.txt";
+    files::write(theirs, "kept");
+    files::write(folder.path() / "a/b/file", "123");
+    std::filesystem::create_symlink(elsewhere.path(), folder.path() / "a/linked folder");
+    std::filesystem::create_symlink(theirs, folder.path() / "linked file");
+    const auto walked = [](const files::Path& root, files::Depth depth = files::Depth::all_within) {
+        std::vector<std::string> seen;
+        files::walk(
+            root,
+            [&](const files::Entry& entry) {
+                seen.push_back(entry.path.lexically_relative(root).string() + (entry.is_folder() ? "/" : ""));
+            },
+            depth);
+        return seen;
+    };
+    const auto seen = walked(folder.path());
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("a/b/file", "a/b/", "a/linked folder", "a/", "linked file"));
+    const auto at = [&](std::string_view name) { return std::ranges::find(seen, name) - seen.begin(); };
+    EXPECT_LT(at("a/b/file"), at("a/b/"));
+    EXPECT_LT(at("a/b/"), at("a/"));
+    EXPECT_LT(at("a/linked folder"), at("a/"));
+    EXPECT_THAT(walked(folder.path(), files::Depth::this_folder), testing::UnorderedElementsAre("a/", "linked file"));
+    EXPECT_THAT(walked(folder.path() / "a/linked folder"), IsEmpty());
+
+    files::walk(folder.path(), [](const files::Entry& entry) { EXPECT_TRUE(entry.remove()) << entry.path; });
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(files::read(theirs), "kept");
+}
+
+TEST(Files, AWalkNeitherVisitsNorEntersAFolderMountedWithin) {
+    const files::TemporaryFolder folder;
+    files::write(folder.path() / "ours.txt", "ours");
+    std::filesystem::create_directory(folder.path() / "mounted");
+    const auto status = with_own_mounts([&] {
+        if (mount("tmpfs", (folder.path() / "mounted").c_str(), "tmpfs", 0, nullptr) != 0) return no_mounts;
+        files::write(folder.path() / "mounted/theirs.txt", "kept");
+        int faults = 0;
+        files::walk(folder.path(), [&](const files::Entry& entry) {
+            if (entry.path.filename() == "ours.txt" && entry.remove()) return;
+            fmt::print(stderr, "{} was visited\n", entry.path.string());
+            ++faults;
+        });
+        return faults + (files::read(folder.path() / "mounted/theirs.txt") != "kept");
+    });
+    if (!status) GTEST_SKIP() << "this system allows no mounts of our own";
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ours.txt"));
 }
 
 TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {

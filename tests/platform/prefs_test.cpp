@@ -455,7 +455,15 @@ TEST_F(Prefs, DraftsThatEarlierRunsLeftAreRemovedAtTheStartButNotWhileAnotherCop
     const char* const drafts[] = {"prefs.good.db.4242.draft", "notifications.json.0123456789ab.draft",
                                   "analytics/profile.json.77.draft", "vercache/group/list.txt.fedcba987654.draft",
                                   "prefs.db.99.draft"};
-    const char* const others[] = {"notes.draft", "a.draft.txt", ".4242.draft", "DIYNotes/x.0123456789AB.draft",
+    // The folder may be one of the player's: only the drafts of the game's own files are ours.
+    const char* const others[] = {"notes.draft",
+                                  "a.draft.txt",
+                                  ".4242.draft",
+                                  "notes.2024.draft",
+                                  "chapter.1.draft",
+                                  "analytics/notes.0123456789ab.draft",
+                                  "prefs.db.x.draft",
+                                  "DIYNotes/prefs.db.1.draft",
                                   "DIYNotes/x.0123.draft.txt"};
     std::optional<prefs::File> first(folder.path());
     for (const char* name : drafts) plant(file(name));

@@ -14,6 +14,72 @@ mkdir "$work/elsewhere"
 expect 1 "no display" env -C "$work/elsewhere" HOME="$work/home" XDG_DATA_HOME=rel/data "$build/skerry"
 expect 0 "" test -f "$work/home/.local/share/skerry/prefs.db" -a ! -e "$work/elsewhere/rel"
 
+# own_mounts COMMAND...: runs the command with mounts of its own, or says why not and returns 77.
+own_mounts() {
+    local how=-rm
+    [ "$(id -u)" = 0 ] && how=-m
+    unshare $how true 2>/dev/null || { echo "this system allows no mounts of our own" && return 77; }
+    unshare $how "$@"
+}
+# Without an absolute HOME either, the home is the one that the password database names. Here it is hidden behind a
+# folder of its own, so that nothing is made in the real one.
+without_home() {
+    own_mounts bash -c 'home=$(getent passwd "$(id -u)" | cut -d: -f6)
+        mount -t tmpfs tmpfs "$home" 2>/dev/null || { echo "no home to hide" && exit 77; }
+        cd "$1" && env -u XDG_DATA_HOME HOME="$2" "$3"
+        echo "home: [$(ls "$home/.local/share/skerry" | tr "\n" " ")], here: [$(ls -A)]"' - "$work/elsewhere" "$@"
+}
+if own_mounts bash -c 'mount -t tmpfs tmpfs "$(getent passwd "$(id -u)" | cut -d: -f6)"' >/dev/null 2>&1; then
+    for home in '' rel; do
+        expect 0 "no display" without_home "$home" "$build/skerry"
+        expect 0 "home: [prefs.db prefs.good.db ], here: []" without_home "$home" "$build/skerry"
+    done
+else
+    echo "An empty or relative HOME is not tried: this system allows no mount over the home"
+fi
+
+# The data folder may be one of the player's: only the drafts of the game's own files are removed from it. A folder
+# that it makes is for this user alone; one that is there keeps its mode.
+mkdir -m 755 "$work/mine"
+for name in notes.2024.draft chapter.1.draft prefs.db.4242.draft; do echo "$name" >"$work/mine/$name"; done
+expect 0 "" "$build/drive" --data "$work/mine" /dev/null
+expect 0 "chapter.1.draft notes.2024.draft prefs.db prefs.good.db 755" \
+    bash -c 'echo $(ls "$1") $(stat -c %a "$1")' - "$work/mine"
+expect 0 "" "$build/drive" --data "$work/mine/new/data" /dev/null
+expect 0 "755 700 700" bash -c 'echo $(stat -c %a "$@")' - "$work/mine" "$work/mine/new" "$work/mine/new/data"
+
+# On a full disk, the download cache gives way to the save only where it is a folder of its own on the same disk: a
+# link or a mount there leads to another folder's files, whose room is not the save's.
+cache_on_a_full_disk() {
+    rm -rf "$work/disk" "$work/other" && mkdir "$work/disk" "$work/other"
+    head -c 300000 /dev/zero >"$work/other/theirs.bin"
+    own_mounts bash -c 'mount -t tmpfs -o size=256k tmpfs "$1" && mkdir "$1/data" || exit
+        case $3 in
+        link) ln -s "$2" "$1/data/vercache" ;;
+        mount) mkdir "$1/data/vercache" && mount --bind "$2" "$1/data/vercache" ;;
+        own) mkdir -p "$1/data/vercache/group" && head -c 100000 /dev/zero >"$1/data/vercache/group/a.bin" &&
+            ln -s "$2" "$1/data/vercache/group/linked" ;;
+        esac
+        head -c 1M /dev/zero >"$1/filler" 2>/dev/null
+        "$4" --data "$1/data" /dev/null' - "$work/disk" "$work/other" "$1" "$build/drive"
+    local status=$?
+    ls "$work/other"
+    return $status
+}
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "the download cache $work/disk/data/vercache is not emptied: it is a link, which is not followed
+drive: cannot write $work/disk/data/prefs.db: No space left on device" cache_on_a_full_disk link
+    expect 0 "theirs.bin" ls "$work/other"
+    expect 1 "is not emptied: it is on another disk than the saved game
+drive: cannot write $work/disk/data/prefs.db: No space left on device" cache_on_a_full_disk mount
+    expect 0 "theirs.bin" ls "$work/other"
+    expect 0 "The saved game needed room, so the download cache $work/disk/data/vercache was emptied, which freed 10" \
+        cache_on_a_full_disk own
+    expect 0 "theirs.bin" ls "$work/other"
+else
+    echo "A cache on a full disk is not tried: this system allows no mounts of our own"
+fi
+
 # path_of LENGTH START: a path of that many bytes that begins with START, in folders of about 100 bytes.
 path_of() {
     local path=$2

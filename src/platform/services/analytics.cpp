@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/services/internal.h"
 #include "platform/services/json_files.h"
@@ -15,9 +16,9 @@ using detail::Json;
 using detail::record;
 using detail::record_call;
 
-constexpr char identity_file[] = "analytics/identity.json";
-constexpr char first_events_file[] = "analytics/first_events.json";
-constexpr char profile_file[] = "analytics/profile.json";
+constexpr std::string_view identity_file = files::own::analytics_identity;
+constexpr std::string_view first_events_file = files::own::analytics_first_events;
+constexpr std::string_view profile_file = files::own::analytics_profile;
 
 struct State {
     bool tracking = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/services/json_files.h"
 #include "platform/services/stand_ins.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using detail::Json;
 
-constexpr char schedule_file[] = "notifications.json";
+constexpr std::string_view schedule_file = files::own::notifications;
 
 struct Entry : Notification {
     double due = 0;  ///< Unix seconds.

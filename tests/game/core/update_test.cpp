@@ -39,13 +39,9 @@ public:
     SmallDisk(const files::Path& cache, std::uint64_t room) : room(room) {
         disk::set_free_bytes_reader([this, cache](const files::Path&) {
             std::uint64_t used = 0;
-            std::error_code failure;
-            for (std::filesystem::recursive_directory_iterator file(cache, failure), end; !failure && file != end;
-                 file.increment(failure)) {
-                std::error_code gone;
-                const auto size = file->is_regular_file(gone) ? file->file_size(gone) : 0;
-                if (!gone) used += size;
-            }
+            files::walk(cache, [&](const files::Entry& file) {
+                if (S_ISREG(file.status.st_mode)) used += static_cast<std::uint64_t>(file.status.st_size);
+            });
             const std::uint64_t size = disk::kept_for_the_save + this->room;
             return std::optional(size - std::min(size, used));
         });
@@ -407,13 +403,17 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
 
 TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     install_first_edition();
-    server.publish(2, {{table, second}});
+    // Large enough to come in several blocks, so that the partial file is there when the cache is emptied.
+    const std::string large(256 << 10, 'c');
+    server.publish(2, {{table, large}});
     const auto empty_cache = EmptyCache;
     // The save fails for want of room once the download has begun to write its file.
+    const files::Path partial = cached(table) += ".temp";
     bool emptied = false;
     disk::set_free_bytes_reader([&](const files::Path&) {
-        if (!std::exchange(emptied, true)) {
+        if (exists(partial) && !std::exchange(emptied, true)) {
             EXPECT_GT(empty_cache(), 0u);
+            EXPECT_TRUE(exists(partial));
         }
         return std::optional<std::uint64_t>();
     });
@@ -421,8 +421,43 @@ TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     disk::set_free_bytes_reader({});
     EXPECT_TRUE(emptied);
     EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
-    EXPECT_EQ(files::read(cached(table)), second);
+    EXPECT_TRUE(files::read(cached(table)) == large);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+}
+
+TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {
+    install_first_edition();
+    const files::TemporaryFolder elsewhere;
+    const files::Path cache = data_folder() / "vercache", theirs = elsewhere.path() / "theirs.txt";
+    files::write(theirs, std::string(1000, 't'));
+    const auto empty_cache = platform::prefs::set_room_maker({});
+    platform::prefs::set_room_maker(empty_cache);
+    {
+        // What is removed counts only as far as the disk gains room: here it gains none.
+        disk::set_free_bytes_reader([](const files::Path&) { return std::optional<std::uint64_t>(1000); });
+        EXPECT_EQ(empty_cache(), 0u);
+        disk::set_free_bytes_reader({});
+        EXPECT_FALSE(exists(cached(table)));
+        EXPECT_THAT(logged.take_warnings(), IsEmpty());
+    }
+    // A link at the cache's name, or within it, is not followed.
+    std::filesystem::remove_all(cache);
+    std::filesystem::create_directories(cache / "group");
+    files::write(cache / "group/ours.txt", "ours");
+    std::filesystem::create_symlink(elsewhere.path(), cache / "group/linked");
+    SmallDisk disk(cache, 0);
+    EXPECT_EQ(empty_cache(), 4u);
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("was emptied, which freed 4 bytes")));
+    EXPECT_FALSE(exists(cache / "group"));
+    EXPECT_TRUE(files::read(theirs) == std::string(1000, 't'));
+    std::filesystem::remove(cache);
+    std::filesystem::create_symlink(elsewhere.path(), cache);
+    EXPECT_EQ(empty_cache(), 0u);
+    EXPECT_EQ(empty_cache(), 0u);
+    EXPECT_TRUE(files::read(theirs) == std::string(1000, 't'));
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room, but the download cache " +
+                                                              cache.string() + " is not emptied: it is a link")));
+    std::filesystem::remove(cache);
 }
 
 TEST_F(UpdateTest, ListedNamesCannotLeaveTheCache) {

@@ -1,5 +1,7 @@
 #include "game/core/resources/ResmgrNative.h"
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "engine/assets/bundle.h"
@@ -8,6 +10,7 @@
 #include "game/core/logging/GameLog.h"
 #include "game/core/resources/versions/RemoteVersion.h"
 #include "game/core/time/Timer.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -18,27 +21,47 @@ namespace files = platform::files;
 namespace fs = std::filesystem;
 
 constexpr float remote_wait_seconds = 3;
-constexpr char cache_folder_name[] = "vercache";
+constexpr std::string_view cache_folder_name = files::own::cache;
 
 ResmgrNative* g_this = nullptr;  ///< The one instance, once it has been made.
 
-/// The bytes of the regular files under `folder`, links not followed.
+/// The bytes of the regular files under `folder`, on its disk, links not followed.
 std::uint64_t BytesIn(const fs::path& folder) {
     std::uint64_t bytes = 0;
-    std::error_code failure;
-    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
-         entry.increment(failure)) {
-        std::error_code unreadable;
-        if (entry->symlink_status(unreadable).type() != fs::file_type::regular) continue;
-        if (const auto size = entry->file_size(unreadable); !unreadable) bytes += size;
-    }
+    files::walk(folder, [&](const files::Entry& entry) {
+        if (S_ISREG(entry.status.st_mode)) bytes += static_cast<std::uint64_t>(entry.status.st_size);
+    });
     return bytes;
+}
+
+/// Why emptying `folder` could make no room for the save in `save_folder`, or nothing when it could.
+std::optional<std::string_view> NotOnTheDiskOfTheSave(const fs::path& folder, const fs::path& save_folder) {
+    struct stat cache {};
+    struct stat save {};
+    if (::lstat(folder.c_str(), &cache) != 0) return std::nullopt;  // Missing: there is nothing to empty.
+    if (S_ISLNK(cache.st_mode)) return "it is a link, which is not followed";
+    if (!S_ISDIR(cache.st_mode)) return "it is no folder";
+    if (::stat(save_folder.c_str(), &save) != 0 || save.st_dev != cache.st_dev)
+        return "it is on another disk than the saved game";
+    return std::nullopt;
 }
 
 }  // namespace
 
+/// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
+/// that it freed.
 std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
+    const fs::path save_folder = files::data_folder();
+    // What a link or a mount leads to is no room of the save's: deleting it would only lose the files there.
+    if (const auto refusal = NotOnTheDiskOfTheSave(folder, save_folder)) {
+        static bool told = false;
+        if (!std::exchange(told, true)) {
+            log::warning("The saved game needed room, but the download cache {} is not emptied: {}", folder.string(),
+                         *refusal);
+        }
+        return 0;
+    }
     const std::uint64_t held = BytesIn(folder);
     if (held == 0) return 0;
     // A download under way goes on writing to its partial file: deleted, the file would hold its room unseen until the
@@ -47,18 +70,15 @@ std::uint64_t EmptyCache() {
     if (g_this) {
         for (const auto& file : g_this->FilesUnderWay()) under_way.insert(file.lexically_normal());
     }
-    std::vector<fs::path> entries;
-    std::error_code failure;
-    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
-         entry.increment(failure)) {
-        entries.push_back(entry->path());
-    }
-    // The deepest first, so that each folder is empty by its turn, unless it holds a download under way.
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        std::error_code kept;
-        if (!under_way.contains(entry->lexically_normal())) fs::remove(*entry, kept);
-    }
-    const std::uint64_t freed = held - std::min(held, BytesIn(folder));
+    // A file with another name elsewhere frees nothing, so what was freed is what the disk gained.
+    const auto free_before = platform::disk::free_bytes(save_folder);
+    // Each folder comes after what it holds, so that it is empty by its turn, unless it holds a download under way.
+    files::walk(folder, [&](const files::Entry& entry) {
+        if (!under_way.contains(entry.path.lexically_normal())) entry.remove();
+    });
+    const auto free_after = platform::disk::free_bytes(save_folder);
+    const std::uint64_t freed = free_before && free_after ? *free_after - std::min(*free_after, *free_before)
+                                                          : held - std::min(held, BytesIn(folder));
     if (freed == 0) return 0;
     if (g_this) {
         // Nothing reads them from the cache again; the next update fetches them.
