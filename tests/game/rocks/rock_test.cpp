@@ -175,6 +175,37 @@ TEST_F(Quarry, AGiftLeftOnItsPopUpComesAgainAfterARestartAndATakenOneDoesNot) {
     EXPECT_TRUE(again.is_first);
 }
 
+// A gift that goes untaken is offered again in the same run.
+TEST_F(Quarry, AGiftThatGoesUntakenIsOfferedAgainInTheSameRun) {
+    const auto next = [] {
+        PropsToDropDataManager& props = PropsToDropDataManager::Instance();
+        props.PropsGold = props.PropsDGemstone = props.超级稿 = 0;
+        return RockProps::Choose(0, false);
+    };
+    const std::pair<const char*, void (*)(const Ref<PropsToDropMove>&)> endings[] = {
+        {"its pickup goes with its world", [](const Ref<PropsToDropMove>& gift) { gift->object().destroy_now(); }},
+        {"its pop-up closes as a world begins",
+         [](const Ref<PropsToDropMove>& gift) {
+             gift->OnsetAni();  // As when it reaches the player.
+             UIProp::I().OnUpdatedParameter(gift);
+             UIProp::I().初始化();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        const std::optional<RockProps::Choice> gift = next();
+        ASSERT_TRUE(gift && gift->is_first && gift->kind == PropKind::super_pickaxe) << ending;
+        const Vec3 far_off{30, 2, 0};
+        const auto pickup = ObjPool::Instance().OnAnd(far_off, gift->kind)->add<PropsToDropMove>();
+        pickup->onStart(gift->kind, far_off, far_off, true);
+        end(pickup);
+        step();
+        const std::optional<RockProps::Choice> again = next();
+        EXPECT_TRUE(again && again->is_first && again->kind == PropKind::super_pickaxe) << ending;
+        RockProps::GiftLeft(PropKind::super_pickaxe);
+    }
+    EXPECT_EQ(account().mAndaxe(), 0);
+}
+
 // The rock refresh's gift ends the closer spacing of the first props when it drops, as it did when it counted as given
 // then: the count that follows it is the usual one. One that goes untaken is offered again at the closer spacing.
 TEST_F(Quarry, TheDigCountAfterTheRefreshsGiftIsTheUsualOneUnlessItGoesUntaken) {
