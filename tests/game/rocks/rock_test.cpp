@@ -4,8 +4,10 @@
 
 #include "engine/canvas/button.h"
 #include "engine/scene/messages.h"
+#include "game/buildings/home/BuildingHome.h"
 #include "game/core/Const.h"
 #include "game/core/input/InputManager.h"
+#include "game/data/GlobalDataManager.h"
 #include "game/data/Saved.h"
 #include "game/data/mining/MiningDataManager.h"
 #include "game/data/mining/PropsToDropDataManager.h"
@@ -171,6 +173,65 @@ TEST_F(Quarry, AGiftLeftOnItsPopUpComesAgainAfterARestartAndATakenOneDoesNot) {
     const RockProps::Choice again = next();
     EXPECT_EQ(again.kind, PropKind::rock_rate) << "the super pickaxe was taken";
     EXPECT_TRUE(again.is_first);
+}
+
+// A gift that goes untaken is offered again in the same run.
+TEST_F(Quarry, AGiftThatGoesUntakenIsOfferedAgainInTheSameRun) {
+    const auto next = [] {
+        PropsToDropDataManager& props = PropsToDropDataManager::Instance();
+        props.PropsGold = props.PropsDGemstone = props.超级稿 = 0;
+        return RockProps::Choose(0, false);
+    };
+    const std::pair<const char*, void (*)(const Ref<PropsToDropMove>&)> endings[] = {
+        {"its pickup goes with its world", [](const Ref<PropsToDropMove>& gift) { gift->object().destroy_now(); }},
+        {"its pop-up closes as a world begins",
+         [](const Ref<PropsToDropMove>& gift) {
+             gift->OnsetAni();  // As when it reaches the player.
+             UIProp::I().OnUpdatedParameter(gift);
+             UIProp::I().初始化();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        const std::optional<RockProps::Choice> gift = next();
+        ASSERT_TRUE(gift && gift->is_first && gift->kind == PropKind::super_pickaxe) << ending;
+        const Vec3 far_off{30, 2, 0};
+        const auto pickup = ObjPool::Instance().OnAnd(far_off, gift->kind)->add<PropsToDropMove>();
+        pickup->onStart(gift->kind, far_off, far_off, true);
+        end(pickup);
+        step();
+        const std::optional<RockProps::Choice> again = next();
+        EXPECT_TRUE(again && again->is_first && again->kind == PropKind::super_pickaxe) << ending;
+        RockProps::GiftLeft(PropKind::super_pickaxe);
+    }
+    EXPECT_EQ(account().mAndaxe(), 0);
+}
+
+// The rock refresh's gift ends the closer spacing of the first props when it drops, as it did when it counted as given
+// then: the count that follows it is the usual one. One that goes untaken is offered again at the closer spacing.
+TEST_F(Quarry, TheDigCountAfterTheRefreshsGiftIsTheUsualOneUnlessItGoesUntaken) {
+    for (const char* step : {"mAndaxe", "mAndaxegold", "mAndaxediem", "mAndaxe2"}) SavedInt(step).Set(1);
+    const auto house = Place<BuildingHome>("map/house", {-12, 2, -12});
+    step(2);
+    ASSERT_EQ(house, BuildingHome::Instance);
+    const auto usual = [&house] {
+        return house->excavate >= Global::Int("excavaterock") && house->excavate < Global::Int("excavatemaxrock");
+    };
+    const auto closer = [&house] {
+        return house->excavate >= Global::Int("excavaterock1") && house->excavate < Global::Int("excavatemaxrock1");
+    };
+    ASSERT_TRUE(closer()) << house->excavate;
+
+    house->excavate = 1;
+    MineOut(RaiseRock());
+    EXPECT_TRUE(account().giftsOut.contains(PropKind::rock_refresh)) << "the refresh's gift dropped";
+    EXPECT_TRUE(usual()) << house->excavate;
+
+    RockProps::GiftLeft(PropKind::rock_refresh);
+    house->OnAnd();
+    EXPECT_TRUE(closer()) << "untaken, it comes again soon: " << house->excavate;
+    RockProps::GiftTaken(PropKind::rock_refresh);
+    house->OnAnd();
+    EXPECT_TRUE(usual()) << house->excavate;
 }
 
 TEST_F(Quarry, OneCohortGetsThePowerUpsFirst) {

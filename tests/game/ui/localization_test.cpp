@@ -134,5 +134,36 @@ TEST_F(Localization, NoShippedTextHasADoubleSpaceOrSetsAMinuteApartInEastAsianSc
     }
 }
 
+// A thing keeps one name through a language: every text whose English names it uses that name, and no text uses
+// another one for it.
+TEST_F(Localization, TheDrillAndTheGemsHaveOneNameInEachLanguage) {
+    struct Naming {
+        std::string language, english, name;
+        std::vector<std::string> others;
+    };
+    const Naming namings[] = {
+        {"ChineseSimplified", "the drill", "钻车", {"开车"}},   {"ChineseTraditional", "the drill", "鑽車", {"開車"}},
+        {"Japanese", "the drill", "ドリル", {"ドリル車"}},      {"Korean", "the drill", "드릴", {"드릴 차량"}},
+        {"Indonesian", "the drill", "bor", {"mobil bor"}},      {"Portuguese", "the drill", "broca", {"perfuratriz"}},
+        {"Vietnamese", "the drill", "máy khoan", {"xe khoan"}}, {"Vietnamese", "gem", "đá quý", {}},
+    };
+    const std::vector<std::string>& languages = LanguagesManager::Instance().supportedList;
+    for (const std::string& line : TableParser::Lines(assets::text("Tables/Languages"))) {
+        const std::vector<std::string> cells = TableParser::ParseLine(line);
+        for (const Naming& naming : namings) {
+            const std::size_t column = std::ranges::find(languages, naming.language) - languages.begin() + 1;
+            ASSERT_LT(column, cells.size()) << naming.language;
+            const std::string& text = cells[column];
+            if (to_lower(cells[1]).find(naming.english) != std::string::npos) {
+                EXPECT_NE(text.find(naming.name), std::string::npos)
+                    << cells[0] << " in " << naming.language << ": " << text;
+            }
+            for (const std::string& other : naming.others) {
+                EXPECT_EQ(text.find(other), std::string::npos) << cells[0] << " in " << naming.language << ": " << text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
