@@ -22,9 +22,16 @@ struct Entry {
 /// line of its own.
 void write(Level level, std::string_view text);
 
-/// The text with control characters written as "\n", "\t", "\r" or "\x1b", and each byte that is not part of a
-/// character in UTF-8 as "\xff". Printable characters of every script stay as they are.
+/// The text with control characters written as "\n", "\t", "\r" or "\x1b", a backslash as "\\", each byte that is not
+/// part of a character in UTF-8 as "\xff", and each invisible character that can reorder, join or hide text (the format
+/// characters and the line and paragraph separators of Unicode) as its code point in hex, "\u{202e}". Printable
+/// characters of every script, spaces of every width among them, stay as they are. The programs' own messages on the
+/// terminal go through it too.
 std::string printable(std::string_view text);
+
+/// Writes one line, made printable by the caller, and its newline to stderr. A line that cannot be written, as to a
+/// closed pipe, is dropped: nothing throws, nothing waits, and the program goes on.
+void print_line(std::string_view line);
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
