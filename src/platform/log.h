@@ -17,9 +17,8 @@ struct Entry {
     std::string text;
 };
 
-/// Writes a ready text; braces in it mean nothing. Its control characters and the bytes that are no UTF-8 are shown
-/// escaped, on the terminal and to subscribers, so that a text from outside can neither move the cursor nor begin a
-/// line of its own.
+/// Writes a ready text; braces in it mean nothing. It is made `printable`, on the terminal and to subscribers, so that
+/// a text from outside can neither move the cursor, begin a line of its own, nor reorder or hide what the line says.
 void write(Level level, std::string_view text);
 
 /// The text with control characters written as "\n", "\t", "\r" or "\x1b", a backslash as "\\", each byte that is not
