@@ -137,9 +137,8 @@ std::string printable(std::string_view text) {
 
 void print_line(std::string_view line) {
     const std::string whole = std::string(line) + '\n';
-    // What is not written is dropped: a closed pipe or a full disk fails each write at once, and the error flag that
-    // it leaves holds back no later line.
-    if (std::fwrite(whole.data(), 1, whole.size(), stderr) != whole.size()) std::clearerr(stderr);
+    // What cannot be written is dropped: a closed pipe or a full disk fails the write at once, and nothing retries it.
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
 void write(Level level, std::string_view raw_text) {

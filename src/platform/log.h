@@ -29,7 +29,7 @@ void write(Level level, std::string_view text);
 std::string printable(std::string_view text);
 
 /// Writes one line, made printable by the caller, and its newline to stderr. A line that cannot be written, as to a
-/// closed pipe, is dropped: nothing throws, nothing waits, and the program goes on.
+/// closed pipe, is dropped: nothing throws, nothing retries it, and the program goes on.
 void print_line(std::string_view line);
 
 template <class... Args>
