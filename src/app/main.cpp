@@ -60,6 +60,8 @@ bool run(const std::string& data_folder, const std::string& size) {
 }  // namespace app
 
 int main(int argc, char** argv) {
+    // A pipe that is closed, as by `| head`, only silences the game: its lines are dropped, and it plays on.
+    platform::end_signals::outlive_closed_pipes();
     std::string data_folder, size;
     CLI::App command("Skerry: mine rocks, build on islands and sail to battles, with one finger.", "skerry");
     command.set_version_flag("--version", "Skerry " + platform::device::app_version());
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     try {
         return app::run(data_folder, size) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "skerry: {}\n", platform::log::printable(failure.what()));
+        platform::log::print_line("skerry: " + platform::log::printable(failure.what()));
         return EXIT_FAILURE;
     }
 }

@@ -11,6 +11,8 @@ void note(int signal) {
     last_signal = signal;
 }
 
+void do_nothing(int) {}
+
 }  // namespace
 
 void catch_them() {
@@ -23,6 +25,16 @@ void catch_them() {
         action.sa_flags = SA_RESTART;  // A write to the store that is under way is finished, not failed.
         sigaction(signal, &action, nullptr);
     }
+}
+
+void outlive_closed_pipes() {
+    struct sigaction action {};
+    if (sigaction(SIGPIPE, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = do_nothing;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 int received() {

@@ -11,6 +11,11 @@ namespace platform::end_signals {
 /// and a shell's background jobs ask, stays ignored.
 void catch_them();
 
+/// From now on a write to a pipe or socket that was closed, as by `| head`, fails with EPIPE instead of ending the
+/// program with SIGPIPE: its log lines are dropped, and it plays on and quits as usual. The signal is caught by a
+/// handler that does nothing rather than ignored, so that the programs that this one starts get the usual SIGPIPE back.
+void outlive_closed_pipes();
+
 /// The last of them that arrived, or 0.
 int received();
 

@@ -1,7 +1,9 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace platform::log {
@@ -15,7 +17,7 @@ std::vector<Subscription*>& subscriptions() {
     return *list;
 }
 
-const char* prefix(Level level) {
+std::string_view prefix(Level level) {
     switch (level) {
         case Level::warning: return "warning: ";
         case Level::error: return "error: ";
@@ -58,8 +60,51 @@ void escape(std::string& out, unsigned char byte) {
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
         default: out += fmt::format("\\x{:02x}", byte);
     }
+}
+
+/// The code point of a whole, valid UTF-8 character of that many bytes.
+char32_t code_point(std::string_view character) {
+    static constexpr unsigned char lead_bits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    char32_t point = static_cast<unsigned char>(character[0]) & lead_bits[character.size()];
+    for (const char byte : character.substr(1)) point = (point << 6) | (static_cast<unsigned char>(byte) & 0x3f);
+    return point;
+}
+
+/// Whether a character is invisible but changes how a line reads: the format characters (general category Cf), which
+/// reorder text, join or hide what surrounds them, and the line and paragraph separators (Zl, Zp). As of Unicode 15.
+bool is_invisible(char32_t point) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range ranges[] = {
+        {0x00ad, 0x00ad},    // soft hyphen
+        {0x0600, 0x0605},    // Arabic number signs
+        {0x061c, 0x061c},    // Arabic letter mark
+        {0x06dd, 0x06dd},    // Arabic end of ayah
+        {0x070f, 0x070f},    // Syriac abbreviation mark
+        {0x0890, 0x0891},    // Arabic pound and piastre marks above
+        {0x08e2, 0x08e2},    // Arabic disputed end of ayah
+        {0x180e, 0x180e},    // Mongolian vowel separator
+        {0x200b, 0x200f},    // zero-width space, non-joiner and joiner, left-to-right and right-to-left marks
+        {0x2028, 0x202e},    // line and paragraph separators; the embeddings and overrides of direction
+        {0x2060, 0x2064},    // word joiner, invisible operators
+        {0x2066, 0x206f},    // the isolates of direction, deprecated format characters
+        {0xfeff, 0xfeff},    // zero-width no-break space, the byte order mark
+        {0xfff9, 0xfffb},    // interlinear annotation
+        {0x110bd, 0x110bd},  // Kaithi number sign
+        {0x110cd, 0x110cd},  // Kaithi number sign above
+        {0x13430, 0x1343f},  // Egyptian hieroglyph format controls
+        {0x1bca0, 0x1bca3},  // shorthand format controls
+        {0x1d173, 0x1d17a},  // musical symbol format controls
+        {0xe0001, 0xe0001},  // language tag
+        {0xe0020, 0xe007f},  // tag characters
+    };
+    // The first range that ends at or after the character.
+    const auto range = std::ranges::lower_bound(ranges, point, {}, &Range::last);
+    return range != std::end(ranges) && point >= range->first;
 }
 
 }  // namespace
@@ -72,13 +117,16 @@ std::string printable(std::string_view text) {
         const std::size_t length = character_length(text.substr(at));
         const bool c0_or_delete = first < 0x20 || first == 0x7f;
         const bool c1 = first == 0xc2 && length == 2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
-        if (length == 0 || c0_or_delete) {
+        if (length == 0 || c0_or_delete || first == '\\') {
             escape(out, first);
             ++at;
         } else if (c1) {
             escape(out, first);
             escape(out, static_cast<unsigned char>(text[at + 1]));
             at += 2;
+        } else if (const char32_t point = code_point(text.substr(at, length)); is_invisible(point)) {
+            out += fmt::format("\\u{{{:x}}}", static_cast<std::uint32_t>(point));
+            at += length;
         } else {
             out += text.substr(at, length);
             at += length;
@@ -87,9 +135,15 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+void print_line(std::string_view line) {
+    const std::string whole = std::string(line) + '\n';
+    // What cannot be written is dropped: a closed pipe or a full disk fails the write at once, and nothing retries it.
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
+}
+
 void write(Level level, std::string_view raw_text) {
     const std::string text = printable(raw_text);
-    if (level >= terminal_level) std::fprintf(stderr, "%s%s\n", prefix(level), text.c_str());
+    if (level >= terminal_level) print_line(fmt::format("{}{}", prefix(level), text));
     const Entry entry{level, text};
     for (Subscription* subscription : std::vector(subscriptions())) {
         if (!is_subscribed(subscription) || subscription->busy_) continue;
@@ -98,7 +152,7 @@ void write(Level level, std::string_view raw_text) {
         try {
             handler(entry);
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "error: a log subscriber failed: %s\n", failure.what());
+            print_line("error: a log subscriber failed: " + printable(failure.what()));
         }
         if (is_subscribed(subscription)) subscription->busy_ = false;
     }

@@ -17,14 +17,20 @@ struct Entry {
     std::string text;
 };
 
-/// Writes a ready text; braces in it mean nothing. Its control characters and the bytes that are no UTF-8 are shown
-/// escaped, on the terminal and to subscribers, so that a text from outside can neither move the cursor nor begin a
-/// line of its own.
+/// Writes a ready text; braces in it mean nothing. It is made `printable`, on the terminal and to subscribers, so that
+/// a text from outside can neither move the cursor, begin a line of its own, nor reorder or hide what the line says.
 void write(Level level, std::string_view text);
 
-/// The text with control characters written as "\n", "\t", "\r" or "\x1b", and each byte that is not part of a
-/// character in UTF-8 as "\xff". Printable characters of every script stay as they are.
+/// The text with control characters written as "\n", "\t", "\r" or "\x1b", a backslash as "\\", each byte that is not
+/// part of a character in UTF-8 as "\xff", and each invisible character that can reorder, join or hide text (the format
+/// characters and the line and paragraph separators of Unicode) as its code point in hex, "\u{202e}". Printable
+/// characters of every script, spaces of every width among them, stay as they are. The programs' own messages on the
+/// terminal go through it too.
 std::string printable(std::string_view text);
+
+/// Writes one line, made printable by the caller, and its newline to stderr. A line that cannot be written, as to a
+/// closed pipe, is dropped: nothing throws, nothing retries it, and the program goes on.
+void print_line(std::string_view line);
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {

@@ -96,6 +96,20 @@ expect 1 "its path is too long (600 bytes; at most 495)" "$build/skerry" --data 
 expect 1 "its path is too long" env -C "$work" "$build/drive" --data "$(path_of 4090 relative)" /dev/null
 expect 1 "its path is too long" env -C "$work" "$build/skerry" --data "$(path_of 4090 relative)"
 
+# The last words of the game and of the driver quote a name as a log line would: an escape sequence, a mark that
+# turns the text right to left and a backslash can neither drive the terminal nor pass for an escape.
+odd=$(printf '%s/\033[2J\342\200\256\\x1b' "$real_work")
+shown="cannot use the data folder $real_work/\\x1b[2J\\u{202e}\\\\x1b/"
+expect 1 "skerry: $shown" "$build/skerry" --data "$(path_of 600 "$odd")"
+expect 1 "drive: $shown" "$build/drive" --data "$(path_of 600 "$odd")" /dev/null
+expect 1 'script.lua:1: a\x1b[2J\u{202e}\\x1b' drive 'error("a\27[2J\226\128\174\\x1b")'
+
+# A closed pipe takes their help or their last words, and leaves them their status.
+expect 0 "" to_closed_pipe "$build/skerry" --help
+expect 1 "" to_closed_pipe "$work/moved" --data "$work/data"
+expect 1 "" to_closed_pipe "$build/drive" --data "$(path_of 600 "$odd")" /dev/null
+expect 104 "" to_closed_pipe "$build/drive" --seed x /dev/null
+
 expect 0 "a|--seed|b c" drive 'print(table.concat({...}, "|"))' a --seed "b c"
 expect 1 "script.lua:1: broken" drive 'error("broken")'
 expect 1 "script.lua:1:" drive 'this is not Lua'

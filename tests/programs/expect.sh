@@ -18,6 +18,12 @@ expect() {
     fi
 }
 
+# to_closed_pipe COMMAND...: runs the command with its output and its errors going into a pipe that nobody reads any
+# more, as `| head -n 1` leaves it once it has its line.
+mkfifo "$work/closed_pipe"
+exec 4<>"$work/closed_pipe" 5>"$work/closed_pipe" 4<&-
+to_closed_pipe() { exec "$@" >&5 2>&5; }
+
 # drive LUA [ARG...]
 drive() {
     echo "$1" >"$work/script.lua"

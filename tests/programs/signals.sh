@@ -62,6 +62,15 @@ for signal in HUP TERM; do
     expect_whole
 done
 
+# A pipe that was closed, as by `| head -n 1`, only silences them: the lines that they write there are dropped, and
+# they play on and quit as usual.
+expect 0 "" end_with TERM window_shown to_closed_pipe "$build/skerry" --data "$work/data" --size 270x480
+expect_whole
+echo "game.boot(); for line = 1, 50 do print(line); game.wait(0.1) end" >"$work/prints.lua"
+cp -r "$work/played" "$work/data"
+expect 0 "" to_closed_pipe "$build/drive" --data "$work/data" "$work/prints.lua"
+expect_whole
+
 # A script that computes without stepping stops too, and one that goes on after it was stopped still fails.
 echo "game.boot(); game.wait(5); io.open('$work/playing', 'w'):close(); pcall(function() while true do end end)" \
     >"$work/spin.lua"

@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <ranges>
 
 #include "app/screen_size.h"
 #include "call.h"
 #include "platform/device.h"
 #include "platform/end_signals.h"
+#include "platform/log.h"
 #include "run.h"
 
 namespace drive {
@@ -23,8 +25,21 @@ struct Arguments {
     std::vector<std::string> script_arguments;
 };
 
+/// The error made printable, and the traceback below it with each of its lines made printable, so that neither a
+/// script's text nor a file's name drives the terminal.
 int add_traceback(lua_State* lua) {
-    luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
+    std::string shown = platform::log::printable(luaL_tolstring(lua, 1, nullptr));
+    luaL_traceback(lua, lua, nullptr, 1);
+    for (const auto line : std::views::split(std::string_view(lua_tostring(lua, -1)), '\n')) {
+        std::string_view text(line.begin(), line.end());
+        shown += '\n';
+        if (text.starts_with('\t')) {
+            shown += '\t';
+            text.remove_prefix(1);
+        }
+        shown += platform::log::printable(text);
+    }
+    lua_pushlstring(lua, shown.data(), shown.size());
     return 1;
 }
 
@@ -60,8 +75,10 @@ bool run_script(const Arguments& arguments) {
     if (luaL_loadfile(lua, arguments.script.c_str()) == LUA_OK) {
         for (const std::string& argument : arguments.script_arguments) lua_pushstring(lua, argument.c_str());
         if (lua_pcall(lua, count, 0, handler) == LUA_OK) return true;
+        platform::log::print_line(fmt::format("drive: {}", lua_tostring(lua, -1)));
+        return false;
     }
-    fmt::print(stderr, "drive: {}\n", lua_tostring(lua, -1));
+    platform::log::print_line("drive: " + platform::log::printable(lua_tostring(lua, -1)));
     return false;
 }
 
@@ -71,14 +88,15 @@ int drive(const Arguments& arguments) {
     const bool finished = run_script(arguments);
     // A run that a signal cut short is no success, even though the app quits as normally as the game would.
     const int signal = platform::end_signals::received();
-    if (signal != 0 && finished) fmt::print(stderr, "drive: stopped by {}\n", platform::end_signals::name(signal));
+    if (signal != 0 && finished)
+        platform::log::print_line(fmt::format("drive: stopped by {}", platform::end_signals::name(signal)));
     const bool saved = run.quit();
 
     const auto errors = run.take_errors();
-    // A save that failed has just said so, and that stays the last word.
+    // A save that failed has just said so, and that stays the last word. The logged lines are printable already.
     if (!errors.empty() && saved) {
-        fmt::print(stderr, "drive: the script did not collect {} logged error(s), first: {}\n", errors.size(),
-                   errors[0]);
+        platform::log::print_line(
+            fmt::format("drive: the script did not collect {} logged error(s), first: {}", errors.size(), errors[0]));
     }
     return finished && signal == 0 && saved && errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -87,6 +105,7 @@ int drive(const Arguments& arguments) {
 }  // namespace drive
 
 int main(int argc, char** argv) {
+    platform::end_signals::outlive_closed_pipes();  // A closed pipe drops the driver's lines and the script's prints.
     drive::Arguments arguments;
     CLI::App command("Runs Skerry under a Lua script, with no display.", "drive");
     command.add_option("--data", arguments.data_folder, "The data folder (default: a temporary one)")->type_name("DIR");
@@ -99,10 +118,11 @@ int main(int argc, char** argv) {
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps the script's prints in order with the log.
     platform::end_signals::catch_them();       // Ending the driver ends the game as the game itself would end.
+    platform::end_signals::outlive_closed_pipes();
     try {
         return drive::drive(arguments);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "drive: {}\n", failure.what());
+        platform::log::print_line("drive: " + platform::log::printable(failure.what()));
         return EXIT_FAILURE;
     }
 }
