@@ -430,8 +430,7 @@ TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {
     const files::TemporaryFolder elsewhere;
     const files::Path cache = data_folder() / "vercache", theirs = elsewhere.path() / "theirs.txt";
     files::write(theirs, std::string(1000, 't'));
-    const auto empty_cache = platform::prefs::set_room_maker({});
-    platform::prefs::set_room_maker(empty_cache);
+    const auto empty_cache = EmptyCache;
     {
         // What is removed counts only as far as the disk gains room: here it gains none.
         disk::set_free_bytes_reader([](const files::Path&) { return std::optional<std::uint64_t>(1000); });
