@@ -333,13 +333,15 @@ Values File::load() {
         if (!damage) return values;
         log::warning("The saved game is damaged: {}", *damage);
     }
+    // Read before anything is set aside, so that a copy that cannot be read leaves the folder as it was.
+    const auto copy = read_copy();
     // Also when the database is missing: a log left behind would be replayed onto the wrong file.
     if (auto name = set_aside()) {
         log::warning("{} was set aside as {}", path_.string(), *name);
         kept.push_back(std::move(*name));
     }
     bool copy_damaged = false;
-    if (const auto copy = files::read(copy_path_, most_save_bytes)) {
+    if (copy) {
         files::write(path_, *copy);
         const auto damage = try_load(copy_path_, values);
         if (!damage) {
@@ -359,6 +361,17 @@ Values File::load() {
                      kept.size() > 1 ? "files were" : "file was", fmt::join(kept, " and "));
     }
     return values;
+}
+
+std::optional<std::string> File::read_copy() const {
+    auto copy = files::read(copy_path_, most_save_bytes);
+    if (copy) return copy;
+    const int reason = errno;  // Reading gives up at the call that failed.
+    // A copy that is there but fails to read, as on a disk that is going bad, is no missing copy: a new game would be
+    // written over it.
+    if (::access(copy_path_.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+    throw std::runtime_error(
+        fmt::format("cannot open the saved game: {} cannot be read: {}", copy_path_.string(), std::strerror(reason)));
 }
 
 void File::check_files() const {

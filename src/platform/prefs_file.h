@@ -23,7 +23,7 @@ public:
     ~File();
 
     /// Opens the database and returns what it holds, recovering from damage on the way. Throws unless a write to it
-    /// has been seen to go through.
+    /// has been seen to go through, and when a read of the file, its log or its last good copy fails.
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
@@ -48,6 +48,8 @@ private:
 
     void check_files() const;
     void repair_logs() const;
+    /// The last good copy, or nothing when there is none. Throws when it is there but cannot be read.
+    std::optional<std::string> read_copy() const;
     /// Opens the database, whose bytes came from `source`. Returns what is wrong with them, or nothing once it is open.
     std::optional<std::string> try_load(const files::Path& source, Values& values);
     /// Renames the database and its logs to the next free damaged name and returns that, or nothing if there was none.

@@ -556,6 +556,37 @@ TEST_F(Prefs, AReadThatFailsAtTheStartIsNoDamage) {
     EXPECT_TRUE(prefs::all() == saved);
 }
 
+TEST_F(Prefs, ALastGoodCopyThatCannotBeReadStopsTheStartOfADamagedSaveAndSetsNothingAside) {
+    open();
+    prefs::set_int("gold", 5);
+    prefs::close();
+    const std::string copy = files::read(file("prefs.good.db")).value();
+    files::write(file("prefs.db"), "not a database at all");
+    // A read of this fails with the system's I/O error, as one of a disk that is going bad does.
+    fs::remove(file("prefs.good.db"));
+    fs::create_symlink("/proc/self/mem", file("prefs.good.db"));
+    const auto before = names_in_folder();
+
+    try {
+        open();
+        ADD_FAILURE() << "a start without its last good copy";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(refusal.what(), "cannot open the saved game: " + file("prefs.good.db").string() +
+                                      " cannot be read: Input/output error");
+    }
+    prefs::close();
+    EXPECT_EQ(names_in_folder(), before);
+    EXPECT_TRUE(files::read(file("prefs.db")) == "not a database at all");
+    EXPECT_TRUE(fs::is_symlink(file("prefs.good.db")));
+
+    // Once the copy can be read, the start goes on from it.
+    fs::remove(file("prefs.good.db"));
+    files::write(file("prefs.good.db"), copy);
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 5}}));
+    EXPECT_THAT(logged.take_warnings(), testing::Contains("Going on from the last good copy of the saved game"));
+}
+
 TEST_F(Prefs, AFailedWriteIsLoggedOnceAndRetried) {
     expect_killed(start_process([this] {
         signal(SIGXFSZ, SIG_IGN);

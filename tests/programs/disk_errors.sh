@@ -75,6 +75,10 @@ if unshare -rm true 2>/dev/null; then
     expect 0 "all written" echo "$full_in_play"
     # Bytes to spare, but no inode left for the log of the save.
     expect 0 "$ROOM_MADE" on_small_disk size=64m,nr_inodes=100 'for n in $(seq 100); do echo >"$DISK/$n"; done 2>/dev/null' "$NO_ROOM"
+    # A disk that counts no inodes, as some make them as they go, is not short of them: a sync that fails on it for
+    # another reason leaves the cache alone.
+    expect 0 "the cache was kept" on_small_disk size=64m,nr_inodes=0 "" "$PLAY; $FAIL; game.away(60); $HEAL; game.errors()
+        print(table.concat(game.log(), '\n'):match('needed room') and 'the cache was emptied' or 'the cache was kept')"
 else
     echo "A small disk is not tried: this system allows no mounts of our own"
 fi
