@@ -119,7 +119,6 @@ int main(int argc, char** argv) {
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps the script's prints in order with the log.
     platform::end_signals::catch_them();       // Ending the driver ends the game as the game itself would end.
-    platform::end_signals::outlive_closed_pipes();
     try {
         return drive::drive(arguments);
     } catch (const std::exception& failure) {
