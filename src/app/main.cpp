@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/pacer.h"
 #include "app/screen_size.h"
 #include "engine/audio/audio.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     command.set_version_flag("--version", "Skerry " + platform::device::app_version());
     command.add_option("--data", data_folder, "Keep the saved game and settings in this folder")->type_name("DIR");
     command.add_option("--size", size, "The window's size (default: 540x960, or what fits)")->type_name("WxH");
-    CLI11_PARSE(command, argc, argv);
+    if (const auto status = app::parse_command_line(command, argc, argv)) return *status;
 
     // A terminal that is closed, or a desktop that logs out, ends the game as its window's close button does.
     platform::end_signals::catch_them();

@@ -98,11 +98,16 @@ expect 1 "its path is too long" env -C "$work" "$build/skerry" --data "$(path_of
 
 # The last words of the game and of the driver quote a name as a log line would: an escape sequence, a mark that
 # turns the text right to left and a backslash can neither drive the terminal nor pass for an escape.
-odd=$(printf '%s/\033[2J\342\200\256\\x1b' "$real_work")
+name=$(printf '\033[2J\342\200\256\\x1b')
+odd=$real_work/$name
 shown="cannot use the data folder $real_work/\\x1b[2J\\u{202e}\\\\x1b/"
 expect 1 "skerry: $shown" "$build/skerry" --data "$(path_of 600 "$odd")"
 expect 1 "drive: $shown" "$build/drive" --data "$(path_of 600 "$odd")" /dev/null
 expect 1 'script.lua:1: a\x1b[2J\u{202e}\\x1b' drive 'error("a\27[2J\226\128\174\\x1b")'
+# So do their messages about the command line, which quote what was given.
+expect 104 'Could not convert: --seed = \x1b[2J\u{202e}\\x1b' "$build/drive" --seed "$name" /dev/null
+expect 109 'not expected: \x1b[2J\u{202e}\\x1b' "$build/skerry" "$name"
+expect 109 'not expected: --\x1b[2J\u{202e}\\x1b' "$build/drive" "--$name" /dev/null
 
 # A closed pipe takes their help or their last words, and leaves them their status.
 expect 0 "" to_closed_pipe "$build/skerry" --help

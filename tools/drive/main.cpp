@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ranges>
 
+#include "app/command_line.h"
 #include "app/screen_size.h"
 #include "call.h"
 #include "platform/device.h"
@@ -114,11 +115,10 @@ int main(int argc, char** argv) {
     command.add_option("SCRIPT", arguments.script, "The Lua script")->required();
     command.add_option("ARG", arguments.script_arguments, "Passed to the script as ...");
     command.positionals_at_end();
-    CLI11_PARSE(command, argc, argv);
+    if (const auto status = app::parse_command_line(command, argc, argv)) return *status;
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps the script's prints in order with the log.
     platform::end_signals::catch_them();       // Ending the driver ends the game as the game itself would end.
-    platform::end_signals::outlive_closed_pipes();
     try {
         return drive::drive(arguments);
     } catch (const std::exception& failure) {
