@@ -61,18 +61,19 @@ std::uint64_t EmptyCache() {
     // A file with another name elsewhere frees nothing, so what was freed is what the disk gained.
     const auto free_before = platform::disk::free_bytes(save_folder);
     // Each folder comes after what it holds, so that it is empty by its turn, unless it holds a download under way.
+    bool removed = false;
     files::walk(
         folder,
         [&](const files::Entry& entry) {
-            if (!under_way.contains(entry.path.lexically_normal())) entry.remove();
+            if (!under_way.contains(entry.path.lexically_normal()) && entry.remove()) removed = true;
         },
         files::Depth::all_within, save_folder);
     const auto free_after = platform::disk::free_bytes(save_folder);
     const std::uint64_t freed = free_before && free_after ? *free_after - std::min(*free_after, *free_before)
                                                           : held - std::min(held, BytesIn(folder));
-    if (freed == 0) return 0;
-    if (g_this) {
-        // Nothing reads them from the cache again; the next update fetches them.
+    if (removed && g_this) {
+        // Nothing reads them from the cache again, even where the disk gained nothing by it; the next update or read
+        // fetches them.
         for (auto& [name, group] : g_this->verLocal->groups) {
             for (auto& [path, entry] : group.listfiles) {
                 if (entry->state != ResState_UseDownloaded) continue;
@@ -81,6 +82,7 @@ std::uint64_t EmptyCache() {
             }
         }
     }
+    if (freed == 0) return 0;
     log::warning(
         "The saved game needed room, so the download cache {} was emptied, which freed {} bytes. Its files are "
         "fetched again when there is room",
