@@ -238,10 +238,15 @@ TEST(Files, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatThePasswordDatabase
         std::filesystem::current_path(started_in.path());
         unsetenv("XDG_DATA_HOME");
         int faults = 0;
-        for (const char* value : {"", "rel", "./"}) {
-            setenv("HOME", value, 1);
-            if (const auto folder = files::default_data_folder(); folder != home / ".local/share/skerry") {
-                fmt::print(stderr, "HOME=\"{}\" gave {}\n", value, folder.string());
+        for (const char* value : {"", "rel", "./", static_cast<const char*>(nullptr)}) {
+            value ? setenv("HOME", value, 1) : unsetenv("HOME");
+            try {
+                if (const auto folder = files::default_data_folder(); folder != home / ".local/share/skerry") {
+                    fmt::print(stderr, "HOME=\"{}\" gave {}\n", value ? value : "(unset)", folder.string());
+                    ++faults;
+                }
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "HOME=\"{}\": {}\n", value ? value : "(unset)", error.what());
                 ++faults;
             }
         }
