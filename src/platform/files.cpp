@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -131,15 +132,25 @@ std::optional<std::string_view> drafted_name(std::string_view name) {
     return is_tag ? std::optional(name.substr(0, dot)) : std::nullopt;
 }
 
-/// Whether `folder` is a folder itself, not a link to one, on the disk of `base`.
-bool is_folder_on_disk_of(const Path& folder, const Path& base) {
-    struct stat found {};
-    struct stat wanted {};
-    return ::lstat(folder.c_str(), &found) == 0 && S_ISDIR(found.st_mode) && ::stat(base.c_str(), &wanted) == 0 &&
-           found.st_dev == wanted.st_dev;
+/// Where a file lies: its disk, and the mount by which it is reached. A folder bound to a name from elsewhere on the
+/// same disk keeps the disk's number, so only the mount tells it apart. Where the system does not tell the mount (Linux
+/// before 5.8), the disk alone counts.
+struct Place {
+    dev_t disk = 0;
+    std::optional<std::uint64_t> mount;
+    bool operator==(const Place&) const = default;
+};
+
+/// The place of `name` in the folder `at`, links not followed, or of `at` itself for an empty name.
+std::optional<Place> place_of(int at, const char* name, int flags = AT_SYMLINK_NOFOLLOW) {
+    struct statx found {};
+    if (::statx(at, name, flags | (*name ? 0 : AT_EMPTY_PATH), STATX_MNT_ID, &found) != 0) return std::nullopt;
+    Place place{makedev(found.stx_dev_major, found.stx_dev_minor), std::nullopt};
+    if (found.stx_mask & STATX_MNT_ID) place.mount = found.stx_mnt_id;
+    return place;
 }
 
-void walk_within(int descriptor, const Path& folder, dev_t disk, const std::function<void(const Entry&)>& visit,
+void walk_within(int descriptor, const Path& folder, const Place& place, const std::function<void(const Entry&)>& visit,
                  Depth depth) {
     DIR* const listing = ::fdopendir(descriptor);
     if (!listing) {
@@ -154,15 +165,18 @@ void walk_within(int descriptor, const Path& folder, dev_t disk, const std::func
     }
     for (const std::string& name : names) {
         struct stat status {};
-        if (::fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_dev != disk) continue;
+        if (::fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            place_of(descriptor, name.c_str()) != place)
+            continue;
         const Path path = folder / name;
         if (S_ISDIR(status.st_mode) && depth == Depth::all_within) {
             const int inner = ::openat(descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             struct stat opened {};
-            // What was opened must be what was looked at: a folder swapped for another since is not entered.
+            // What was opened must be what was looked at: a folder swapped for another since, or mounted over, is not
+            // entered.
             if (inner >= 0 && ::fstat(inner, &opened) == 0 && opened.st_dev == status.st_dev &&
-                opened.st_ino == status.st_ino) {
-                walk_within(inner, path, disk, visit, depth);
+                opened.st_ino == status.st_ino && place_of(inner, "") == place) {
+                walk_within(inner, path, place, visit, depth);
             } else if (inner >= 0) {
                 ::close(inner);
             }
@@ -328,27 +342,40 @@ void remove_drafts(const Path& folder) {
         };
         walk(within, remove_draft, Depth::this_folder);
     }
-    // Each file in the cache is written through a draft, and only on the disk of the save is the cache the game's own.
-    if (const Path cache = folder / own::cache; is_folder_on_disk_of(cache, folder)) {
-        walk(cache, [](const Entry& entry) {
+    // Each file in the cache is written through a draft, and only where the save lies is the cache the game's own.
+    walk(
+        folder / own::cache,
+        [](const Entry& entry) {
             if (!entry.is_folder() && drafted_name(entry.path.filename().native()).has_value()) entry.remove();
-        });
-    }
+        },
+        Depth::all_within, folder);
 }
 
 bool Entry::remove() const {
     return ::unlinkat(folder_, path.filename().c_str(), is_folder() ? AT_REMOVEDIR : 0) == 0;
 }
 
-void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth) {
+void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth, const Path& on_mount_of) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {};
     if (descriptor < 0) return;
-    if (::fstat(descriptor, &status) != 0) {
+    // What was opened is checked, so that nothing mounted at the name since a caller looked at it is walked.
+    const auto place = place_of(descriptor, "");
+    if (!place || (!on_mount_of.empty() && place_of(AT_FDCWD, on_mount_of.c_str(), 0) != place)) {
         ::close(descriptor);
         return;
     }
-    walk_within(descriptor, folder, status.st_dev, visit, depth);
+    walk_within(descriptor, folder, *place, visit, depth);
+}
+
+std::optional<std::string_view> why_apart(const Path& folder, const Path& base) {
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) return std::nullopt;  // Missing: it holds nothing.
+    if (S_ISLNK(status.st_mode)) return "it is a link, which is not followed";
+    if (!S_ISDIR(status.st_mode)) return "it is no folder";
+    const auto place = place_of(AT_FDCWD, folder.c_str()), wanted = place_of(AT_FDCWD, base.c_str(), 0);
+    if (!place || !wanted || place->disk != wanted->disk) return "it is on another disk than the saved game";
+    if (place != wanted) return "it is another folder mounted there";
+    return std::nullopt;
 }
 
 void append(const Path& file, std::string_view bytes) {

@@ -98,9 +98,16 @@ private:
 /// How far `walk` goes: through the folder alone, or through the folders within it too.
 enum class Depth { this_folder, all_within };
 /// Visits everything within `folder`, each folder after what it holds, so that it is empty by its turn. It never
-/// follows a link, not even at `folder` itself, and stays on the disk of `folder`: what lies on another, such as a
-/// folder mounted within, is neither visited nor entered. What cannot be read is passed over.
-void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth = Depth::all_within);
+/// follows a link, not even at `folder` itself, and stays on the mount of `folder`: what lies on another, such as a
+/// folder mounted within or bound there from elsewhere on the same disk, is neither visited nor entered. With
+/// `on_mount_of`, nothing is visited unless `folder` lies on the mount of that folder too. What cannot be read is
+/// passed over.
+void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth = Depth::all_within,
+          const Path& on_mount_of = {});
+/// Why what `folder` holds is not of the disk and mount of the saved game's folder `base`, so that removing it would
+/// make no room there or remove what is not the game's own: it is a link, no folder, on another disk, or another
+/// folder mounted there. Nothing when it lies with `base`, or is missing.
+std::optional<std::string_view> why_apart(const Path& folder, const Path& base);
 
 /// Whether a name from outside, such as "group/a.txt", stays within whichever folder it is joined to.
 bool is_safe_name(std::string_view name);

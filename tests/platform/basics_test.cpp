@@ -238,10 +238,15 @@ TEST(Files, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatThePasswordDatabase
         std::filesystem::current_path(started_in.path());
         unsetenv("XDG_DATA_HOME");
         int faults = 0;
-        for (const char* value : {"", "rel", "./"}) {
-            setenv("HOME", value, 1);
-            if (const auto folder = files::default_data_folder(); folder != home / ".local/share/skerry") {
-                fmt::print(stderr, "HOME=\"{}\" gave {}\n", value, folder.string());
+        for (const char* value : {"", "rel", "./", static_cast<const char*>(nullptr)}) {
+            value ? setenv("HOME", value, 1) : unsetenv("HOME");
+            try {
+                if (const auto folder = files::default_data_folder(); folder != home / ".local/share/skerry") {
+                    fmt::print(stderr, "HOME=\"{}\" gave {}\n", value ? value : "(unset)", folder.string());
+                    ++faults;
+                }
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "HOME=\"{}\": {}\n", value ? value : "(unset)", error.what());
                 ++faults;
             }
         }
@@ -308,23 +313,39 @@ TEST(Files, AWalkVisitsEachFolderAfterWhatItHoldsAndNeverFollowsALink) {
 }
 
 TEST(Files, AWalkNeitherVisitsNorEntersAFolderMountedWithin) {
-    const files::TemporaryFolder folder;
+    // A folder bound from elsewhere on the same disk has the disk's number: only its mount tells it apart.
+    const files::TemporaryFolder folder, elsewhere;
+    const files::Path theirs = elsewhere.path() / "theirs.txt";
     files::write(folder.path() / "ours.txt", "ours");
-    std::filesystem::create_directory(folder.path() / "mounted");
+    files::write(theirs, "kept");
+    for (const char* name : {"mounted", "bound", "bound inside/folder"})
+        std::filesystem::create_directories(folder.path() / name);
+    files::write(folder.path() / "bound file", "");
     const auto status = with_own_mounts([&] {
-        if (mount("tmpfs", (folder.path() / "mounted").c_str(), "tmpfs", 0, nullptr) != 0) return no_mounts;
+        const auto bind = [&](const files::Path& from, const char* name) {
+            return mount(from.c_str(), (folder.path() / name).c_str(), nullptr, MS_BIND, nullptr) == 0;
+        };
+        if (mount("tmpfs", (folder.path() / "mounted").c_str(), "tmpfs", 0, nullptr) != 0 ||
+            !bind(elsewhere.path(), "bound") || !bind(elsewhere.path(), "bound inside/folder") ||
+            !bind(theirs, "bound file"))
+            return no_mounts;
         files::write(folder.path() / "mounted/theirs.txt", "kept");
         int faults = 0;
-        files::walk(folder.path(), [&](const files::Entry& entry) {
-            if (entry.path.filename() == "ours.txt" && entry.remove()) return;
+        const auto visit = [&](const files::Entry& entry) {
+            const auto name = entry.path.lexically_relative(folder.path());
+            if ((name == "ours.txt" && entry.remove()) || name == "bound inside") return;
             fmt::print(stderr, "{} was visited\n", entry.path.string());
             ++faults;
-        });
-        return faults + (files::read(folder.path() / "mounted/theirs.txt") != "kept");
+        };
+        files::walk(folder.path(), visit);
+        // A walk that must stay on the mount of another folder does not begin on a folder mounted apart from it.
+        files::walk(folder.path() / "bound", visit, files::Depth::all_within, folder.path());
+        return faults + (files::read(folder.path() / "mounted/theirs.txt") != "kept") + (files::read(theirs) != "kept");
     });
     if (!status) GTEST_SKIP() << "this system allows no mounts of our own";
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "ours.txt"));
+    EXPECT_EQ(files::read(theirs), "kept");
 }
 
 TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {

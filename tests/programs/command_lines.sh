@@ -59,9 +59,18 @@ cache_on_a_full_disk() {
         mount) mkdir "$1/data/vercache" && mount --bind "$2" "$1/data/vercache" ;;
         own) mkdir -p "$1/data/vercache/group" && head -c 100000 /dev/zero >"$1/data/vercache/group/a.bin" &&
             ln -s "$2" "$1/data/vercache/group/linked" ;;
+        bound | bound_within)
+            # A folder of the player on the same disk, bound there: the device is the same, the mount is not.
+            mkdir -p "$1/player" "$1/data/vercache/group" && head -c 100000 /dev/zero >"$1/player/theirs.bin" &&
+                echo 1 >"$1/player/chapter.1.draft" || exit
+            [ "$3" = bound ] && mount --bind "$1/player" "$1/data/vercache"
+            [ "$3" = bound_within ] && mount --bind "$1/player" "$1/data/vercache/group" ;;
         esac
         head -c 1M /dev/zero >"$1/filler" 2>/dev/null
-        "$4" --data "$1/data" /dev/null' - "$work/disk" "$work/other" "$1" "$build/drive"
+        "$4" --data "$1/data" /dev/null
+        status=$?
+        [ -d "$1/player" ] && echo "player: [$(ls "$1/player" | tr "\n" " ")]"
+        exit $status' - "$work/disk" "$work/other" "$1" "$build/drive"
     local status=$?
     ls "$work/other"
     return $status
@@ -76,6 +85,11 @@ drive: cannot write $work/disk/data/prefs.db: No space left on device" cache_on_
     expect 0 "The saved game needed room, so the download cache $work/disk/data/vercache was emptied, which freed 10" \
         cache_on_a_full_disk own
     expect 0 "theirs.bin" ls "$work/other"
+    expect 1 "is not emptied: it is another folder mounted there
+drive: cannot write $work/disk/data/prefs.db: No space left on device
+player: [chapter.1.draft theirs.bin ]" cache_on_a_full_disk bound
+    # Within the cache too, a folder bound there is neither emptied nor rid of what looks like drafts.
+    expect 1 "player: [chapter.1.draft theirs.bin ]" cache_on_a_full_disk bound_within
 else
     echo "A cache on a full disk is not tried: this system allows no mounts of our own"
 fi

@@ -438,6 +438,13 @@ TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {
         disk::set_free_bytes_reader({});
         EXPECT_FALSE(exists(cached(table)));
         EXPECT_THAT(logged.take_warnings(), IsEmpty());
+        // What was removed is fetched again when it is wanted, whatever the disk gained.
+        std::optional<std::string> loaded;
+        manager().LoadAssetTextAsync(Const::RES_GROUP(), table, "tag",
+                                     [&](const std::string& text, const std::string&) { loaded = text; });
+        ASSERT_TRUE(wait_until([&] { return loaded.has_value(); }, 10));
+        EXPECT_EQ(loaded, first);
+        EXPECT_THAT(logged.take_errors(), IsEmpty());
     }
     // A link at the cache's name, or within it, is not followed.
     std::filesystem::remove_all(cache);

@@ -34,18 +34,6 @@ std::uint64_t BytesIn(const fs::path& folder) {
     return bytes;
 }
 
-/// Why emptying `folder` could make no room for the save in `save_folder`, or nothing when it could.
-std::optional<std::string_view> NotOnTheDiskOfTheSave(const fs::path& folder, const fs::path& save_folder) {
-    struct stat cache {};
-    struct stat save {};
-    if (::lstat(folder.c_str(), &cache) != 0) return std::nullopt;  // Missing: there is nothing to empty.
-    if (S_ISLNK(cache.st_mode)) return "it is a link, which is not followed";
-    if (!S_ISDIR(cache.st_mode)) return "it is no folder";
-    if (::stat(save_folder.c_str(), &save) != 0 || save.st_dev != cache.st_dev)
-        return "it is on another disk than the saved game";
-    return std::nullopt;
-}
-
 }  // namespace
 
 /// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
@@ -54,7 +42,7 @@ std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
     const fs::path save_folder = files::data_folder();
     // What a link or a mount leads to is no room of the save's: deleting it would only lose the files there.
-    if (const auto refusal = NotOnTheDiskOfTheSave(folder, save_folder)) {
+    if (const auto refusal = files::why_apart(folder, save_folder)) {
         static bool told = false;
         if (!std::exchange(told, true)) {
             log::warning("The saved game needed room, but the download cache {} is not emptied: {}", folder.string(),
@@ -73,15 +61,19 @@ std::uint64_t EmptyCache() {
     // A file with another name elsewhere frees nothing, so what was freed is what the disk gained.
     const auto free_before = platform::disk::free_bytes(save_folder);
     // Each folder comes after what it holds, so that it is empty by its turn, unless it holds a download under way.
-    files::walk(folder, [&](const files::Entry& entry) {
-        if (!under_way.contains(entry.path.lexically_normal())) entry.remove();
-    });
+    bool removed = false;
+    files::walk(
+        folder,
+        [&](const files::Entry& entry) {
+            if (!under_way.contains(entry.path.lexically_normal()) && entry.remove()) removed = true;
+        },
+        files::Depth::all_within, save_folder);
     const auto free_after = platform::disk::free_bytes(save_folder);
     const std::uint64_t freed = free_before && free_after ? *free_after - std::min(*free_after, *free_before)
                                                           : held - std::min(held, BytesIn(folder));
-    if (freed == 0) return 0;
-    if (g_this) {
-        // Nothing reads them from the cache again; the next update fetches them.
+    if (removed && g_this) {
+        // Nothing reads them from the cache again, even where the disk gained nothing by it; the next update or read
+        // fetches them.
         for (auto& [name, group] : g_this->verLocal->groups) {
             for (auto& [path, entry] : group.listfiles) {
                 if (entry->state != ResState_UseDownloaded) continue;
@@ -90,6 +82,7 @@ std::uint64_t EmptyCache() {
             }
         }
     }
+    if (freed == 0) return 0;
     log::warning(
         "The saved game needed room, so the download cache {} was emptied, which freed {} bytes. Its files are "
         "fetched again when there is room",
