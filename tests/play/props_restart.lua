@@ -16,29 +16,30 @@ local function pickaxe_gift(name)
   return shows "获得" and shows "大弹窗里的图标[0]"
 end
 
+-- Each rock drops the next of the first props, so that one rock brings the gift under test.
+local function start_with_a_gift_a_rock()
+  rocks.tune { excavaterock = 1, excavatemaxrock = 1, excavaterock1 = 1, excavatemaxrock1 = 1 }
+  play.start()
+  game.wait(3)
+end
+
 local runs = {}
 
 function runs.quit()
   play.skip_ahead { house = 1 }
-  rocks.tune { excavaterock = 1, excavatemaxrock = 1, excavaterock1 = 1, excavatemaxrock1 = 1 }
-  play.start()
-  game.wait(3)
+  start_with_a_gift_a_rock()
   check.equal(pickaxe_gift "shown", true, "the first gift")
   check.equal(game.pref "mAndaxe", nil, "not given until it is taken")
 end -- The script ends on the pop-up, and the game quits.
 
 function runs.kill()
-  rocks.tune { excavaterock = 1, excavatemaxrock = 1, excavaterock1 = 1, excavatemaxrock1 = 1 }
-  play.start()
-  game.wait(3)
+  start_with_a_gift_a_rock()
   check.equal(pickaxe_gift "after_quit", true, "offered again after a quit")
   game.kill()
 end
 
 function runs.taken()
-  rocks.tune { excavaterock = 1, excavatemaxrock = 1, excavaterock1 = 1, excavatemaxrock1 = 1 }
-  play.start()
-  game.wait(3)
+  start_with_a_gift_a_rock()
   check.equal(pickaxe_gift "after_kill", true, "offered again after a kill")
   play.tap("UIProp", "获得")
   game.wait_until(function() return game.text("UIProp", "图标倒计时[0]"):find "%d:%d" end, 3)
@@ -46,9 +47,7 @@ function runs.taken()
 end
 
 function runs.after()
-  rocks.tune { excavaterock = 1, excavatemaxrock = 1, excavaterock1 = 1, excavatemaxrock1 = 1 }
-  play.start()
-  game.wait(3)
+  start_with_a_gift_a_rock()
   check.equal(pickaxe_gift "after_taken", false, "a taken gift comes once")
   check.equal(play.nearest("PropsToDropMove") ~= nil, true, "the gold chest that follows it")
 end
