@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 #include "platform/device.h"
 #include "platform/gl_context.h"
 #include "platform/input.h"
@@ -39,6 +47,22 @@ void start_video() {
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
     }
     SDL_InitSubSystem(SDL_INIT_HAPTIC);  // Most desktops have no motor.
+}
+
+/// The GL driver keeps a few blocks until the process ends, but is unloaded when the window closes. The leak check at
+/// the end could then no longer tell that they are the driver's, so the sanitized build keeps the driver loaded.
+void keep_gl_driver_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 glm::ivec2 size_for_desktop() {
@@ -100,6 +124,7 @@ void Window::open(glm::ivec2 size) {
     SDL_SetWindowMinimumSize(window_, smallest_size.x, smallest_size.y);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("this display does not offer OpenGL ES 3.0");
+    keep_gl_driver_loaded();
     gl::set_window_context(true);
 
     constexpr int tear_when_late = -1;  // A late frame then does not cost a whole refresh.

@@ -5,9 +5,12 @@ source "$(dirname "$0")/expect.sh"
 export LUA_PATH="$(dirname "$0")/../play/lib/?.lua;;"
 data=$work/data
 
-# Each program runs with the syncs of its files failing while this file exists.
-export FAIL_SYNCS_WHILE=$work/failing LD_PRELOAD=$build/failing_syncs.so
+# The game's own processes run with the syncs of their files failing while this file exists. Only they load the shim:
+# in a sanitized build it brings the sanitizer, which other programs (xvfb-run's among them) cannot bear.
+export FAIL_SYNCS_WHILE=$work/failing SYNC_SHIM=$build/failing_syncs.so
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+eval "plain_$(declare -f drive)"  # expect.sh's drive, with the shim
+drive() { LD_PRELOAD=$SYNC_SHIM plain_drive "$@"; }
 FAIL='io.open(os.getenv("FAIL_SYNCS_WHILE"), "w"):close()'
 HEAL='os.remove(os.getenv("FAIL_SYNCS_WHILE"))'
 
@@ -44,7 +47,7 @@ expect_whole
 full_disk() {
     unshare -rm bash -c 'mount -t tmpfs -o size=256k tmpfs "$1" && cp -r "$2" "$1/data" || exit
         head -c 1M /dev/zero >"$1/filler" 2>/dev/null
-        "$3" --data "$1/data" /dev/null' - "$work/disk" "$work/played" "$build/drive"
+        LD_PRELOAD=$SYNC_SHIM "$3" --data "$1/data" /dev/null' - "$work/disk" "$work/played" "$build/drive"
 }
 if mkdir "$work/disk" && unshare -rm true 2>/dev/null; then
     expect 1 "[drive: cannot open the saved game: $work/disk/data/prefs.db: disk I/O error: No space left on device \
@@ -111,14 +114,17 @@ rm -f "$FAIL_SYNCS_WHILE"
 expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
 
-# The real game on a private display, until its window shows. Then the syncs fail, and it is asked to quit as a desktop
-# that logs out would.
+# The real game on a private display, until its window shows. Then the syncs fail, and once it has written what the
+# disk cannot confirm, which a sanitized game takes seconds to do, it is asked to quit as a desktop that logs out would.
 quit_while_syncs_fail() {
     xvfb-run -a -s '-screen 0 720x1280x24' bash -c '
-        SDL_AUDIODRIVER=none "$1" --data "$2" --size 270x480 &
+        SDL_AUDIODRIVER=none LD_PRELOAD=$SYNC_SHIM "$1" --data "$2" --size 270x480 &
         timeout 60 xdotool search --sync --onlyvisible --name "^Skerry$" >/dev/null
-        sleep 1
         touch "$FAIL_SYNCS_WHILE"
+        for ((tenths = 0; tenths < 600; ++tenths)); do
+            [ "$2/prefs.db-wal" -nt "$FAIL_SYNCS_WHILE" ] && break
+            sleep 0.1
+        done
         kill -TERM $!
         wait $!' - "$build/skerry" "$data"
 }
