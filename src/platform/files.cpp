@@ -335,7 +335,8 @@ void remove_drafts(const Path& folder) {
         written[file.parent_path()].insert(file.filename().native());
     }
     for (const auto& [within, names] : written) {
-        const auto remove_draft = [&](const Entry& entry) {
+        // Named again for the lambda, which clang 14 does not let capture a structured binding.
+        const auto remove_draft = [&names = names](const Entry& entry) {
             const Path name = entry.path.filename();
             const auto drafted = drafted_name(name.native());
             if (!entry.is_folder() && drafted && names.contains(*drafted)) entry.remove();

@@ -59,14 +59,14 @@ fi
 # A disk that is short of room, of bytes or of inodes, for any file of the game: the download cache gives way, and
 # the save, its last good copy and the services' files are written. On a filesystem of its own, where the system
 # allows one.
-# on_small_disk OPTIONS FILL SCRIPT: the drive plays the script on a copy of the played save, with 40 files in its
-# cache, after the shell command FILL. Both find the disk's folder in $DISK.
+# on_small_disk OPTIONS FILL SCRIPT: the drive, with the failing syncs, plays the script on a copy of the played save,
+# with 40 files in its cache, after the shell command FILL. Both find the disk's folder in $DISK.
 on_small_disk() {
     echo "$3" >"$work/small.lua"
     unshare -rm bash -c 'mount -t tmpfs -o "$1" tmpfs "$2" && cp -r "$3" "$2/data" && mkdir -p "$2/data/vercache" || exit
         for file in $(seq 40); do head -c 8K /dev/zero >"$2/data/vercache/$file"; done
         export DISK=$2; eval "$6"
-        "$4" --data "$2/data" "$5"' - "$1" "$work/disk" "$work/played" "$build/drive" "$work/small.lua" "$2"
+        LD_PRELOAD=$SYNC_SHIM "$4" --data "$2/data" "$5"' - "$1" "$work/disk" "$work/played" "$build/drive" "$work/small.lua" "$2"
 }
 ROOM_MADE="The saved game needed room, so the download cache $work/disk/data/vercache was emptied"
 FILL_BYTES='cat /dev/zero >"$DISK/filler" 2>/dev/null'

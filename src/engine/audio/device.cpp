@@ -83,8 +83,10 @@ void set_master_volume(float volume) {
 Samples decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) throw std::runtime_error("Not a sound file");
     const auto silent = mixer ? nullptr : std::make_unique<SilentDevice>();
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), Mix_FreeChunk);
+    // Closed here: the mixer, asked to close it, leaves it open when the bytes are no sound that it knows.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk);
     if (!chunk) throw std::runtime_error(SDL_GetError());
     const auto* first = reinterpret_cast<const Sample*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof(Sample)};
