@@ -193,6 +193,12 @@ bool is_want_of_room(const std::error_code& failure) {
            (condition.value() == ENOSPC || condition.value() == EDQUOT);
 }
 
+/// Whether the entry could be a draft that a write left: a write makes each one a new regular file with no other name.
+/// A link, a FIFO or a second name of another file, whatever its name, is none of ours.
+bool is_like_a_draft(const Entry& entry) {
+    return S_ISREG(entry.status.st_mode) && entry.status.st_nlink == 1;
+}
+
 [[noreturn]] void refuse_long_folder(const Path& folder, std::size_t bytes) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: its path is too long ({} bytes; at most {})",
                                          folder.string(), bytes, most_data_folder_bytes));
@@ -337,17 +343,18 @@ void remove_drafts(const Path& folder) {
     for (const auto& [within, names] : written) {
         // Named again for the lambda, which clang 14 does not let capture a structured binding.
         const auto remove_draft = [&names = names](const Entry& entry) {
-            const Path name = entry.path.filename();
+            const Path name = entry.path.filename();  // Kept while `drafted` looks into it.
             const auto drafted = drafted_name(name.native());
-            if (!entry.is_folder() && drafted && names.contains(*drafted)) entry.remove();
+            if (is_like_a_draft(entry) && drafted && names.contains(*drafted)) entry.remove();
         };
-        walk(within, remove_draft, Depth::this_folder);
+        // A folder mounted at the name of one of ours, such as `analytics`, is the player's.
+        walk(within, remove_draft, Depth::this_folder, folder);
     }
     // Each file in the cache is written through a draft, and only where the save lies is the cache the game's own.
     walk(
         folder / own::cache,
         [](const Entry& entry) {
-            if (!entry.is_folder() && drafted_name(entry.path.filename().native()).has_value()) entry.remove();
+            if (is_like_a_draft(entry) && drafted_name(entry.path.filename().native())) entry.remove();
         },
         Depth::all_within, folder);
 }

@@ -348,6 +348,22 @@ TEST(Files, AWalkNeitherVisitsNorEntersAFolderMountedWithin) {
     EXPECT_EQ(files::read(theirs), "kept");
 }
 
+TEST(Files, NoDraftIsRemovedFromAFolderMountedAtTheNameOfOneOfOurs) {
+    // The data folder may be the player's, and `analytics` in it a folder of theirs bound there.
+    const files::TemporaryFolder folder, elsewhere;
+    const files::Path theirs = elsewhere.path() / "profile.json.0123456789ab.draft";
+    files::write(theirs, "kept");
+    std::filesystem::create_directories(folder.path() / "analytics");
+    const auto status = with_own_mounts([&] {
+        if (mount(elsewhere.path().c_str(), (folder.path() / "analytics").c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return no_mounts;
+        files::remove_drafts(folder.path());
+        return files::read(theirs) == "kept" ? 0 : 1;
+    });
+    if (!status) GTEST_SKIP() << "this system allows no mounts of our own";
+    EXPECT_EQ(status, 0) << theirs.string() << " was removed";
+}
+
 TEST(Files, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
     const files::TemporaryFolder folder;
     const files::Path fifo = folder.path() / "fifo", zeros = folder.path() / "zeros", large = folder.path() / "large";

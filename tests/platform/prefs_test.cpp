@@ -212,6 +212,17 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 
+    /// Commits 40 KB of values in a run that is then killed, so that they are in its log alone. Returns them.
+    prefs::Values kill_a_run_that_saved_to_its_log_alone() {
+        prefs::Values saved;
+        for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
+        expect_killed(start_process([&] {
+            for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
+            prefs::commit();
+        }));
+        return saved;
+    }
+
     files::TemporaryFolder folder;
     LogCapture logged;
 };
@@ -453,8 +464,7 @@ TEST_F(Prefs, DraftsThatEarlierRunsLeftAreRemovedAtTheStartButNotWhileAnotherCop
     fs::create_symlink(elsewhere.path(), file("linked"));
 
     const char* const drafts[] = {"prefs.good.db.4242.draft", "notifications.json.0123456789ab.draft",
-                                  "analytics/profile.json.77.draft", "vercache/group/list.txt.fedcba987654.draft",
-                                  "prefs.db.99.draft"};
+                                  "analytics/profile.json.77.draft", "vercache/group/list.txt.fedcba987654.draft"};
     // The folder may be one of the player's: only the drafts of the game's own files are ours.
     const char* const others[] = {"notes.draft",
                                   "a.draft.txt",
@@ -467,9 +477,14 @@ TEST_F(Prefs, DraftsThatEarlierRunsLeftAreRemovedAtTheStartButNotWhileAnotherCop
                                   "DIYNotes/x.0123.draft.txt"};
     std::optional<prefs::File> first(folder.path());
     for (const char* name : drafts) plant(file(name));
-    fs::remove(file("prefs.db.99.draft"));
-    fs::create_symlink(target, file("prefs.db.99.draft"));  // Removed itself, not what it leads to.
     for (const char* name : others) plant(file(name));
+    // Named as drafts of ours, but no write makes a link, a second name of a file or a FIFO.
+    fs::create_symlink(target, file("prefs.db.99.draft"));
+    fs::create_hard_link(target, file("prefs.good.db.5.draft"));
+    fs::create_hard_link(target, file("vercache/group/theirs.0123456789ab.draft"));
+    ASSERT_EQ(mkfifo(file("notifications.json.6.draft").c_str(), 0644), 0);
+    const char* const not_drafts[] = {"prefs.db.99.draft", "prefs.good.db.5.draft",
+                                      "vercache/group/theirs.0123456789ab.draft", "notifications.json.6.draft"};
     EXPECT_THROW(prefs::File second(folder.path()), std::runtime_error);
     for (const char* name : drafts) EXPECT_TRUE(fs::exists(fs::symlink_status(file(name)))) << name;
 
@@ -477,17 +492,13 @@ TEST_F(Prefs, DraftsThatEarlierRunsLeftAreRemovedAtTheStartButNotWhileAnotherCop
     open();
     for (const char* name : drafts) EXPECT_FALSE(fs::exists(fs::symlink_status(file(name)))) << name;
     for (const char* name : others) EXPECT_EQ(files::read(file(name)), "draft") << name;
+    for (const char* name : not_drafts) EXPECT_TRUE(fs::exists(fs::symlink_status(file(name)))) << name;
     EXPECT_EQ(files::read(target), "draft");
     EXPECT_EQ(files::read(outside), "draft");
 }
 
 TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
-    prefs::Values saved;
-    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
-    expect_killed(start_process([&] {
-        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
-        prefs::commit();
-    }));
+    const prefs::Values saved = kill_a_run_that_saved_to_its_log_alone();
     // With the killed run's log at the limit, the start can read it and build its index, but not add to it.
     ASSERT_GE(fs::file_size(file("prefs.db-wal")), 32 * 1024);
 
@@ -510,12 +521,7 @@ TEST_F(Prefs, AStartWhereNoWriteGoesThroughIsRefusedAndLeavesNoLog) {
 }
 
 TEST_F(Prefs, AReadThatFailsAtTheStartIsNoDamage) {
-    prefs::Values saved;
-    for (int key = 0; key < 100; ++key) saved[std::to_string(key)] = std::string(400, 'x');
-    expect_killed(start_process([&] {
-        for (const auto& [key, value] : saved) prefs::set_string(key, std::get<std::string>(value));
-        prefs::commit();
-    }));
+    const prefs::Values saved = kill_a_run_that_saved_to_its_log_alone();
     // The killed run's steps are in its log alone.
     const std::string database = files::read(file("prefs.db")).value(), log = files::read(file("prefs.db-wal")).value();
     fs::remove(file("prefs.db-shm"));

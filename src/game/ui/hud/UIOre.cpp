@@ -75,6 +75,18 @@ Account& Wallet() {
 
 constexpr InFlight flying_gold{"GoldInFlight"}, flying_gems{"GemstoneInFlight"}, flying_ore{"OreInFlight"};
 
+/// Owes what begins its flight, so that a run that ends before it lands has it paid at the next start.
+void Launch(const InFlight& flying, Amount amount) {
+    if (amount > 0) flying.Launch(amount);
+}
+
+/// Whether anything landed: what did is no longer owed, and is credited in the same step.
+bool Land(const InFlight& flying, Amount amount) {
+    if (amount <= 0) return false;
+    flying.Land(amount);
+    return true;
+}
+
 // The ore goes where it would have gone: during a battle trip, into the battle's pot.
 void PayWhatWasLeftInFlight() {
     Wallet().SetTotalGold(Wallet().TotalGold() + flying_gold.LandAll());
@@ -235,32 +247,28 @@ bool UIOre::TotalGemstoneBool(Amount Gold) {
 }
 
 void UIOre::LaunchGold(Amount gold) {
-    if (gold > 0) flying_gold.Launch(gold);
+    Launch(flying_gold, gold);
 }
 
 void UIOre::LandGold(Amount gold, Amount owed) {
-    if (owed > 0) flying_gold.Land(owed);
+    Land(flying_gold, owed);
     if (gold > 0) OnGold(gold);
 }
 
 void UIOre::LaunchGems(Amount gems) {
-    if (gems > 0) flying_gems.Launch(gems);
+    Launch(flying_gems, gems);
 }
 
 void UIOre::LandGems(Amount gems) {
-    if (gems <= 0) return;
-    flying_gems.Land(gems);
-    OnTotalGemstone(gems);
+    if (Land(flying_gems, gems)) OnTotalGemstone(gems);
 }
 
 void UIOre::LaunchOre(Amount ore) {
-    if (ore > 0) flying_ore.Launch(ore);
+    Launch(flying_ore, ore);
 }
 
 void UIOre::LandOre(Amount ore) {
-    if (ore <= 0) return;
-    flying_ore.Land(ore);
-    OnFlushRock(ore);
+    if (Land(flying_ore, ore)) OnFlushRock(ore);
 }
 
 void UIOre::OnGold(Amount gold, Amount d) {
