@@ -223,10 +223,16 @@ TEST_F(UpdateTest, ASizeThatNoFileHasLeavesOutItsLineAlone) {
     EXPECT_FALSE(entry("big/d.bytes"));
 }
 
-TEST_F(UpdateTest, AListWithASizeThatIsNoNumberIsRefusedNamingIt) {
-    server.publish(1, {{table, first}}, "big/a.bytes|h|abc\r\n");
-    update();
-    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(server.list_path()), HasSubstr("\"abc\""))));
+TEST_F(UpdateTest, AListWithANumberThatIsNoCountOrSizeIsRefusedSayingWhy) {
+    int version = 0;
+    for (const auto& [line, refusal] :
+         {std::pair("big/a.bytes|h|abc\r\n", "\"abc\" is not a whole number"),
+          std::pair("Ver:2|FileCount:99999999999999\r\n", "\"99999999999999\" is out of range")}) {
+        server.publish(++version, {{table, first}}, line);
+        update();
+        EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(server.list_path()), HasSubstr(refusal))));
+        EXPECT_FALSE(entry(table)) << refusal;
+    }
 }
 
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
@@ -254,6 +260,24 @@ TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
     }
 }
 
+TEST_F(UpdateTest, APartHoldingEveryListedByteIsCheckedAndPutInPlace) {
+    // What a kill between the last byte and the move into place leaves, of this edition or of another of its size.
+    int version = 0;
+    for (const auto& [listed, leftover, asked] :
+         {std::tuple(second, second, std::vector<std::string>{}),
+          std::tuple(std::string(), std::string(), std::vector<std::string>{}),
+          std::tuple(second, std::string(1200, 'c'), std::vector<std::string>{""})}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, listed}});
+        files::write(cached(name + ".temp"), leftover);
+        update();
+        EXPECT_THAT(server.requests(server.file_path(name)), testing::ElementsAreArray(asked)) << version;
+        EXPECT_EQ(files::read(cached(name)), listed) << version;
+        EXPECT_FALSE(exists(cached(name + ".temp"))) << version;
+        EXPECT_EQ(entry(name)->ToString(), name + "|" + ListHash(listed) + "|" + std::to_string(listed.size()) + "|2");
+    }
+}
+
 struct BadCase {
     const char* name;
     enum { index, list, file } target;
@@ -261,6 +285,8 @@ struct BadCase {
     std::size_t attempts = 1;
     const char* warning = nullptr;  ///< Of a fault that is logged as one warning and no error.
 };
+
+constexpr const char* stalled = "stalled 3 times and is given up";
 
 class BadServerTest : public UpdateTest, public testing::WithParamInterface<BadCase> {};
 
@@ -280,6 +306,10 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(GetParam().warning)));
         EXPECT_THAT(errors, IsEmpty());
     }
+    // A stall is no fault of the file, so it is named by its path.
+    if (GetParam().attempts > 1) {
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(path)));
+    }
     EXPECT_EQ(server.requests(path).size(), 1 + GetParam().attempts);
     EXPECT_EQ(files::read(cached(table)), first);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
@@ -296,16 +326,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"FileCut", BadCase::file, Fault::cut_body},
                     BadCase{"FileWrongHash", BadCase::file, Fault::wrong_bytes},
                     BadCase{"FileEmpty", BadCase::file, Fault::empty_body},
-                    BadCase{"FileNeverComes", BadCase::file, Fault::never_answers, 3},
-                    BadCase{"FileStalls", BadCase::file, Fault::stalls_midway, 3},
+                    BadCase{"FileNeverComes", BadCase::file, Fault::never_answers, 3, stalled},
+                    BadCase{"FileStalls", BadCase::file, Fault::stalls_midway, 3, stalled},
                     BadCase{"FileTooLong", BadCase::file, Fault::too_long, 1,
                             "passes 1200 bytes, the size in its version list, and is refused"},
                     BadCase{"ListNotFound", BadCase::list, Fault::not_found},
                     BadCase{"ListCut", BadCase::list, Fault::cut_body},
                     BadCase{"ListEmpty", BadCase::list, Fault::empty_body},
+                    BadCase{"ListStalls", BadCase::list, Fault::stalls_midway, 3, stalled},
                     BadCase{"ListHuge", BadCase::list, Fault::huge, 1, "larger than 4194304 bytes"},
                     BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
-                    BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3},
+                    BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3, stalled},
                     BadCase{"IndexHuge", BadCase::index, Fault::huge, 1, "larger than 4194304 bytes"}),
     [](const auto& info) { return info.param.name; });
 

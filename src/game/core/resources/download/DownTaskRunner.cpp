@@ -29,6 +29,7 @@ void DownTaskRunner::WebRequest() {
     if (task->download) {
         log::info("wwwww:{}", platform::http::shown_url(task->url));
         handler = std::make_unique<DownloadTaskHandler>(file_, task->size.value_or(platform::files::most_file_bytes));
+        if (task->size && TakeSaved()) return;
         options = handler->RequestOptions();
     }
     GameLog::Debug("下载：sendWebRequest:{}", task->url);
@@ -37,8 +38,22 @@ void DownTaskRunner::WebRequest() {
     bytes_seen_ = 0;
 }
 
+bool DownTaskRunner::TakeSaved() {
+    Response response{.url = task->url};
+    try {
+        auto bytes = handler->CompleteSaved(*task->size, task->verify);
+        if (!bytes) return false;
+        response.bytes = std::move(*bytes);
+    } catch (const std::runtime_error& fault) {
+        response.error = fault.what();
+    }
+    www.reset();
+    saved_ = std::move(response);
+    return true;
+}
+
 void DownTaskRunner::Abort() {
-    www->abort();
+    if (www) www->abort();
     handler.reset();
 }
 
@@ -47,14 +62,16 @@ const std::filesystem::path* DownTaskRunner::FileUnderWay() const {
 }
 
 bool DownTaskRunner::IsDone() const {
-    return www->done();
+    return saved_ || www->done();
 }
 
 float DownTaskRunner::Progress() const {
+    if (saved_) return 1;
     return handler ? handler->DownloadProgress() : www->progress();
 }
 
 bool DownTaskRunner::Update(float deltaTime) {
+    if (saved_) return false;
     if (std::exchange(bytes_seen_, www->received_bytes()) != www->received_bytes()) {
         mTimer = mTimerNum;
         return false;
@@ -90,6 +107,10 @@ void DownTaskRunner::RefuseForRoom(Response& response) {
 }
 
 Response DownTaskRunner::Finish() {
+    if (saved_) {
+        handler.reset();
+        return *std::exchange(saved_, std::nullopt);
+    }
     Response response{.url = task->url};
     if (!www->succeeded()) {
         response.error = www->error();

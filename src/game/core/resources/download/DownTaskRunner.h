@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "game/core/resources/download/DownTask.h"
 
@@ -37,6 +38,9 @@ public:
 
 private:
     void WebRequest();
+    /// Takes what earlier runs saved when it already holds the listed size, with no request. False when a request is
+    /// needed.
+    bool TakeSaved();
     /// Ends the request. What a download has received stays on disk for the next attempt.
     void Abort();
     void RefuseTooLarge(Response& response);
@@ -44,7 +48,8 @@ private:
 
     std::filesystem::path cache_folder_, file_;
     std::unique_ptr<DownloadTaskHandler> handler;  ///< Only for a download. Outlives `www`, which calls it.
-    std::unique_ptr<platform::http::Request> www;
+    std::unique_ptr<platform::http::Request> www;  ///< Null when the saved part was the whole file.
+    std::optional<Response> saved_;                ///< The answer that the saved part gave.
     std::uint64_t bytes_seen_ = 0;
     float mTimer = mTimerNum;
     int mCounter = mCounterNum;

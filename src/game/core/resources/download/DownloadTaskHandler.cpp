@@ -34,6 +34,7 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64
     }
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
+    saved_ = !missing;
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
 }
 
@@ -124,13 +125,45 @@ std::string DownloadTaskHandler::Complete(const platform::http::Request& request
         fault = refusal.what();
     }
     if (!fault) fault = FindFault(request, bytes, verify);
-    if (!fault && !FileUtility::SafeRenameFile(temp_path_, mPath)) fault = "the file cannot be replaced";
-    if (fault) {
-        GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_path_.string());
-        CleanTemp();
-        throw std::runtime_error(*fault);
-    }
+    if (!fault) PutInPlace();
+    if (fault) Fail(*fault);
     return bytes;
+}
+
+std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify) {
+    if (!saved_ || mLocalFileSize != listed) return std::nullopt;
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::files::read(temp_path_);
+    } catch (const platform::files::Refused& refusal) {
+        GameLog::Warn(refusal.what());
+    }
+    if (bytes && bytes->size() == listed && (!verify || verify(*bytes))) {
+        GameLog::Info("(DownTaskHandler) {} already holds the whole listed file, and is put in place",
+                      temp_path_.string());
+        PutInPlace();
+        TotalFileSize = CurFileSize;
+        return bytes;
+    }
+    // A part of another edition, of the same size: it cannot be resumed, so it is fetched again from its first byte.
+    GameLog::Info(
+        "(DownTaskHandler) {} holds as many bytes as its version list gives, but not the listed file, so it "
+        "is fetched again",
+        temp_path_.string());
+    CleanTemp();
+    saved_ = false;
+    CurFileSize = mLocalFileSize = 0;
+    return std::nullopt;
+}
+
+void DownloadTaskHandler::PutInPlace() {
+    if (!FileUtility::SafeRenameFile(temp_path_, mPath)) Fail("the file cannot be replaced");
+}
+
+void DownloadTaskHandler::Fail(const std::string& fault) {
+    GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_path_.string());
+    CleanTemp();
+    throw std::runtime_error(fault);
 }
 
 ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, std::string_view bytes,

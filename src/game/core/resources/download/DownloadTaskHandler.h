@@ -27,6 +27,11 @@ public:
     /// Checks the finished download, moves it to its final name and returns the whole file.
     /// Throws, and discards the temporary file, when it is not the complete and expected file.
     std::string Complete(const platform::http::Request& request, const DownTask::Verify& verify);
+    /// A temporary file that already holds `listed` bytes, as a run that ended before moving it leaves, is checked as
+    /// `Complete` checks a download and moved to its final name, with no request; then the whole file is returned. One
+    /// that fails its check is deleted, and nothing is returned, so that the request asks for the file from its first
+    /// byte. Throws, and discards the temporary file, when it cannot be moved.
+    std::optional<std::string> CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify);
     /// Deletes the temporary file, so that the next attempt starts from the first byte.
     void CleanTemp();
 
@@ -54,10 +59,15 @@ private:
     void CheckRoom(std::uint64_t bytes);
     /// Counts the bytes that this download is yet to write against the disk's room.
     void Claim(std::uint64_t bytes);
+    /// Moves the temporary file to its final name, or fails.
+    void PutInPlace();
+    /// Deletes the temporary file and throws the fault.
+    [[noreturn]] void Fail(const std::string& fault);
     ResError FindFault(const platform::http::Request& request, std::string_view bytes,
                        const DownTask::Verify& verify) const;
 
     std::filesystem::path mPath, temp_path_;
+    bool saved_ = false;               ///< Earlier attempts left a temporary file.
     std::uint64_t mLocalFileSize = 0;  ///< Bytes saved by earlier attempts.
     std::uint64_t TotalFileSize = 0;   ///< 0 while unknown.
     std::uint64_t CurFileSize = 0;

@@ -85,9 +85,14 @@ void RequestQueue::Deliver(std::size_t index, bool given_up) {
     ++taskState.downloadcount;
 
     const float progress = runner->Progress();
-    const Response response = runner->Finish();
-    if (response.error && !given_up && !response.warned)
+    Response response = runner->Finish();
+    if (given_up) {
+        GameLog::Warn("The download of {} from {} stalled {} times and is given up", request.path,
+                      platform::http::shown_url(request.url), DownTaskRunner::mCounterNum);
+        response.warned = true;
+    } else if (response.error && !response.warned) {
         GameLog::Error("Download Error {},url{}", *response.error, platform::http::shown_url(request.url));
+    }
     if (request.onProgress) request.onProgress(progress);
     if (request.onload) request.onload(response, request.tag);
     GameLog::Debug("(GameLog)=> {} {} : {}", given_up ? "下载超过三次结束" : "下载完成", request.path, progress);

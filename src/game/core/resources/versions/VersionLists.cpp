@@ -20,9 +20,19 @@ std::vector<std::string> Fields(std::string_view line, std::string_view separato
     return fields;
 }
 
-/// Counts are only compared for the log, but they are also counted on from, which must not overflow.
+/// A sign, if any, and digits.
+bool IsWhole(std::string_view number) {
+    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+    return number.size() > sign && std::all_of(number.begin() + static_cast<std::ptrdiff_t>(sign), number.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Counts are only compared for the log, but they are also counted on from, which must not overflow. One that no whole
+/// number of the game can hold is refused as out of range.
 int ParseCount(std::string_view text) {
     constexpr int most_files = 1'000'000;
+    const std::string number = trim(text);
+    if (IsWhole(number) && !try_parse_int(number)) throw TextError(fmt::format("\"{}\" is out of range", number));
     return std::clamp(parse_int(text), 0, most_files);
 }
 
@@ -30,10 +40,7 @@ int ParseCount(std::string_view text) {
 /// have, which no download can pass and be kept. Throws for a text that is no whole number.
 std::optional<int> ParseSize(std::string_view text) {
     const std::string number = trim(text);
-    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
-    const bool whole = number.size() > sign && std::all_of(number.begin() + static_cast<std::ptrdiff_t>(sign),
-                                                           number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!whole) return parse_int(text);
+    if (!IsWhole(number)) return parse_int(text);
     const auto size = try_parse_int(number);
     const bool possible = size && *size >= 0 && static_cast<std::uintmax_t>(*size) <= platform::files::most_file_bytes;
     return possible ? size : std::nullopt;
