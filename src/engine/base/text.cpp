@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -27,8 +28,23 @@ std::optional<T> read_number(std::string_view text) {
     return value;
 }
 
+/// Whether the text has the form of a whole number, but one beyond what `T` holds.
 template <class T>
+bool out_of_range(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc::result_out_of_range && stop == end;
+}
+
+/// `Whole` is the integer that a whole number is read as, or void for a text of another kind.
+template <class Whole = void, class T>
 T required(std::optional<T> value, std::string_view text, std::string_view kind) {
+    if constexpr (!std::is_void_v<Whole>) {
+        if (!value && out_of_range<Whole>(text)) throw TextError(fmt::format("\"{}\" is out of range", text));
+    }
     if (!value) throw TextError(fmt::format("\"{}\" is not {}", text, kind));
     return *value;
 }
@@ -127,11 +143,11 @@ std::optional<bool> try_parse_bool(std::string_view text) {
 }
 
 int parse_int(std::string_view text) {
-    return required(try_parse_int(text), text, "a whole number");
+    return required<int>(try_parse_int(text), text, "a whole number");
 }
 
 Amount parse_amount(std::string_view text) {
-    return required(try_parse_amount(text), text, "an amount");
+    return required<std::int64_t>(try_parse_amount(text), text, "an amount");
 }
 
 float parse_float(std::string_view text) {

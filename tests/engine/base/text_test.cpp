@@ -32,6 +32,25 @@ TEST(Text, ParsesStrictly) {
     for (const char* bad : {"1,5", "nan", "inf", "1e99", "1f"}) EXPECT_THROW(parse_float(bad), TextError) << bad;
 }
 
+TEST(Text, SaysWhetherAWholeNumberIsMalformedOrOutOfRange) {
+    const auto refusal = [](auto parse, const char* text) {
+        try {
+            parse(text);
+        } catch (const TextError& error) {
+            return std::string(error.what());
+        }
+        return std::string("parsed");
+    };
+    const auto as_int = [](const char* text) { return parse_int(text); };
+    const auto as_amount = [](const char* text) { return parse_amount(text); };
+    EXPECT_EQ(refusal(as_int, "2147483648"), "\"2147483648\" is out of range");
+    EXPECT_EQ(refusal(as_int, " -99999999999999"), "\" -99999999999999\" is out of range");
+    EXPECT_EQ(refusal(as_amount, "+99999999999999999999"), "\"+99999999999999999999\" is out of range");
+    EXPECT_EQ(refusal(as_int, "99999999999999x"), "\"99999999999999x\" is not a whole number");
+    EXPECT_EQ(refusal(as_int, "1.5"), "\"1.5\" is not a whole number");
+    EXPECT_EQ(refusal(as_amount, "+-1"), "\"+-1\" is not an amount");
+}
+
 TEST(Text, CutsAndReplaces) {
     using Pieces = std::vector<std::string>;
     EXPECT_EQ(split("a;;b;", ';'), (Pieces{"a", "", "b", ""}));

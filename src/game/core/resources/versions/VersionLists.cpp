@@ -27,12 +27,9 @@ bool IsWhole(std::string_view number) {
                                                [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Counts are only compared for the log, but they are also counted on from, which must not overflow. One that no whole
-/// number of the game can hold is refused as out of range.
+/// Counts are only compared for the log, but they are also counted on from, which must not overflow.
 int ParseCount(std::string_view text) {
     constexpr int most_files = 1'000'000;
-    const std::string number = trim(text);
-    if (IsWhole(number) && !try_parse_int(number)) throw TextError(fmt::format("\"{}\" is out of range", number));
     return std::clamp(parse_int(text), 0, most_files);
 }
 
