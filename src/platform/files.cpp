@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -265,7 +266,15 @@ void set_data_folder(const Path& folder) {
     if (!failure) found = fs::canonical(folder, failure);
     if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
     if (found.native().size() > most_data_folder_bytes) refuse_long_folder(folder, found.native().size());
+    // Checked before anything in it is read, so that a folder that cannot be read or entered is refused as one that
+    // cannot be written is.
+    if (::access(found.c_str(), R_OK | W_OK | X_OK) != 0) throw std::runtime_error(unusable_data_folder(found, errno));
     current_data_folder = found;
+}
+
+std::string unusable_data_folder(const Path& folder, int error) {
+    return fmt::format("cannot use the data folder {}: {}. The game must be able to read and write there",
+                       folder.string(), std::strerror(error));
 }
 
 Path default_data_folder() {

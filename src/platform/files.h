@@ -20,9 +20,11 @@ using Path = std::filesystem::path;
 
 /// The writable folder of this player: saved values, caches and logs. Throws until it has been set.
 const Path& data_folder();
-/// Creates the folder when it is missing, for this user alone; throws when it cannot, or when its path is too long for
-/// the saved game.
+/// Creates the folder when it is missing, for this user alone; throws when it cannot, when the game cannot read, enter
+/// and write it, or when its path is too long for the saved game.
 void set_data_folder(const Path& folder);
+/// The refusal of a data folder that the game cannot read, enter or write, for the system's error number.
+std::string unusable_data_folder(const Path& folder, int error);
 /// The system's place for this user's game data: `skerry` in XDG_DATA_HOME when that is an absolute path, else in
 /// ~/.local/share. The home is HOME when that is an absolute path, else the one that the password database names;
 /// throws when there is none.

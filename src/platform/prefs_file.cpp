@@ -106,10 +106,7 @@ public:
     ~Lock() { ::close(descriptor_); }
 
 private:
-    [[noreturn]] void refuse(const files::Path& folder) {
-        fail(fmt::format("cannot use the data folder {}: {}. The game must be able to read and write there",
-                         folder.string(), std::strerror(errno)));
-    }
+    [[noreturn]] void refuse(const files::Path& folder) { fail(files::unusable_data_folder(folder, errno)); }
 
     [[noreturn]] void fail(const std::string& message) {
         if (descriptor_ >= 0) ::close(descriptor_);

@@ -80,26 +80,42 @@ exec 3>&-
 wait $!
 expect_whole
 
-# File modes do not bind root, unless it gives up the right to pass over them.
+# File modes do not bind root, unless it gives up the rights to pass over them.
+# without_rights COMMAND...: runs the command as a user whom file modes bind.
+without_rights() {
+    local limits=() rights=-dac_override,-dac_read_search
+    [ "$(id -u)" -ne 0 ] || limits=(setpriv --bounding-set=$rights --inh-caps=$rights)
+    "${limits[@]}" "$@"
+}
 # unprivileged LUA: the driver on the data folder.
 unprivileged() {
-    local limits=()
-    [ "$(id -u)" -ne 0 ] || limits=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
     echo "$1" >"$work/script.lua"
-    "${limits[@]}" "$build/drive" --data "$data" "$work/script.lua"
+    without_rights "$build/drive" --data "$data" "$work/script.lua"
 }
-# expect_refused TEXT CHMOD-ARGUMENT...: the start is refused, leaves the folder as it was, and spoils no later start.
+# expect_refused TEXT COMMAND...: after the command, both programs refuse to start, leave the folder as it was, and
+# spoil no later start.
 expect_refused() {
-    chmod a-w "${@:2}"
+    "${@:2}"
     expect 1 "$1" unprivileged ''
-    chmod -R u+w "$data"
+    expect 1 "$1" without_rights "$build/skerry" --data "$data"
+    chown "$(id -u)" "$data" && chmod u+rwx "$data" && chmod -R u+w "$data"
     expect 0 "" diff <(ls "$work/played") <(ls "$data")
     expect 0 "house 3, gold 777" unprivileged "$WHOLE"
     fresh
 }
-expect_refused "cannot use the data folder $data: Permission denied. The game must be able to read and write there" -R "$data"
-expect_refused "cannot use the data folder $data: Permission denied" "$data"
-expect_refused "prefs.db is read-only: allow writing to it" "$data/prefs.db"
+refusal="cannot use the data folder $data: Permission denied. The game must be able to read and write there"
+expect_refused "$refusal" chmod -R a-w "$data"
+expect_refused "$refusal" chmod a-w "$data"
+expect_refused "prefs.db is read-only: allow writing to it" chmod a-w "$data/prefs.db"
+# A folder that cannot be read or entered is refused alike, before anything in it is read.
+expect_refused "$refusal" chmod 000 "$data"
+expect_refused "$refusal" chmod u=rw "$data"
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 700 "$data"
+    expect_refused "$refusal" chown 65534 "$data"
+else
+    echo "A data folder of another user is not tried: only root can give one away"
+fi
 
 # Logs that were left read-only, as by an older refused start, while the game was not running.
 expect 0 "" unprivileged "$PLAY; game.kill()"
