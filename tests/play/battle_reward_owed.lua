@@ -1,8 +1,10 @@
--- runs: quit after_quit kill after_kill doubled after_doubled left after_left
+-- runs: quit after_quit kill after_kill doubled after_doubled flight after_flight claimed left after_left
 -- options: --seed 9001
 -- The reward of a victory is owed from the step that saves the next level: a run that quits or is killed on the
--- victory panel has it paid at the next start, and one that claims it first is paid once, as is one that leaves by the
--- battle's back button before the panel comes. Each ending is checked by the run after it.
+-- victory panel has it paid at the next start, and one that claims it first is paid once, as is one that claims it and
+-- sails home, and one that leaves by the battle's back button before the panel comes. A doubled claim owes the doubled
+-- reward while its coins fly, so a kill in their flight has it paid at the next start. Each ending is checked by the
+-- run after it.
 local check, shot, play, battle = require "check", require "shot", require "play", require "battle"
 
 local run = ...
@@ -18,7 +20,7 @@ end
 
 if run:find "^after_" then
   local gold, gem, ore = game.pref("test_before"):match "(%d+) (%d+) (%d+)"
-  local times = run == "after_doubled" and 2 or 1
+  local times = (run == "after_doubled" or run == "after_flight") and 2 or 1
   play.start()
   game.wait(2)
   local ending = run:sub(7)
@@ -78,5 +80,21 @@ if run == "doubled" then
   battle.claim(true)
   game.wait(3)
   nothing_owed "once the doubled reward has landed"
+end
+if run == "flight" then
+  play.tap("UIBattleVictory", "双倍奖励")
+  game.wait_until(function() return not game.shown "UIBattleVictory" end, 10)
+  check.equal(tonumber(game.pref "GoldInFlight"), 2 * row.PassReward, "gold owed as the doubled coins fly")
+  check.equal(tonumber(game.pref "GemstoneInFlight"), 2 * row.PassReward1, "gems owed as the doubled coins fly")
+  game.kill()
+end
+if run == "claimed" then
+  local gold, gem, ore = play.gold(), gems(), battle.ore()
+  battle.go_home()
+  game.wait(4)
+  check.equal(play.gold() - gold, row.PassReward, "gold of a claim and the boat home")
+  check.equal(gems() - gem, row.PassReward1, "gems of a claim and the boat home")
+  check.equal(battle.ore() - ore, row.PassReward2, "ore of a claim and the boat home")
+  nothing_owed "once home"
 end
 -- "quit" ends here, on the panel: the app quits as by its close button.

@@ -1,6 +1,7 @@
--- runs: shown quit kill paid
+-- runs: shown quit kill paid again empty
 -- options: --seed 2
 -- The finds of a dive are rolled once: a quit or a kill on the reward page shows and pays the same amounts at the next start.
+-- A saved haul that is not one that the game writes, such as `{}`, is rolled again from the finds, with a warning.
 local check, play, economy, shot = require "check", require "play", require "economy", require "shot"
 
 -- The amounts on the reward page, in order, and the pieces as new or as duplicates.
@@ -28,8 +29,8 @@ end
 
 local runs = {}
 
-function runs.shown()
-  play.skip_ahead { house = 4, stage = 4 }
+-- Dives, recalls the submarine, and opens the reward page.
+local function dive_and_recall()
   play.start()
   game.wait(3)
   economy.go_near "BuildingSubmarine"
@@ -42,6 +43,11 @@ function runs.shown()
   game.wait(2.5)
   economy.board()
   game.wait_until(function() return game.active("UISubmarine", "领取奖励") end, 5)
+end
+
+function runs.shown()
+  play.skip_ahead { house = 4, stage = 4 }
+  dive_and_recall()
   shot "dive_rewards_shown"
   game.set_pref("test_shown", amounts())
 end -- The script ends on the page, and the game quits.
@@ -55,9 +61,8 @@ function runs.kill()
   game.kill()
 end
 
-function runs.paid()
-  local shown = reward_page "before_claim"
-  check.equal(shown, game.pref "test_shown", "the amounts after a kill")
+-- Claims the finds, which must pay what the page shows, once.
+local function claim_as_shown(shown)
   local gold, gems = play.gold(), economy.gems()
   local paid = { economy.claim_dive() }
   game.wait(2)
@@ -69,6 +74,28 @@ function runs.paid()
   end
   check.equal(shown:gsub(" new", ""), table.concat(nonzero, " "), "what was shown")
   check.equal(game.pref "Building_Submarine_haul", nil, "paid once")
+end
+
+function runs.paid()
+  local shown = reward_page "before_claim"
+  check.equal(shown, game.pref "test_shown", "the amounts after a kill")
+  claim_as_shown(shown)
+end
+
+function runs.again()
+  dive_and_recall()
+end
+
+function runs.empty()
+  game.set_pref("Building_Submarine_haul", "{}")
+  local shown = reward_page "empty_haul"
+  local warned = false
+  for _, line in ipairs(game.log()) do
+    warned = warned or line:find('"Building_Submarine_haul" cannot be read, so the dive\'s finds are rolled again: {}', 1, true) ~= nil
+  end
+  check.equal(warned, true, "the warning")
+  check.equal(shown:find "^%d" ~= nil, true, "the ore rolled again, on the page: " .. shown)
+  claim_as_shown(shown)
 end
 
 runs[...]()

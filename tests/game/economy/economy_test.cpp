@@ -144,17 +144,33 @@ TEST_F(Economy, TheRewardPageOfAnEarlierRunShowsAndPaysWhatThatRunRolled) {
     EXPECT_FALSE(DiveHaul::Stored()) << "paid once";
 }
 
+// A haul is what `Store` writes: every key, each amount a whole number of 0 or more, and pieces of the album.
 TEST_F(Economy, AnUnreadableSavedHaulIsLoggedAndRolledAgain) {
     SubmarineDataManager::OnStorage({1});
     SubmarineDataManager::Set是否已使用(true);
-    for (const char* damaged : {"{\"num\":-5}", "{\"lia\":[{\"name\":\"沉船\",\"places\":[9]}]}", "[1"}) {
+    const char* unreadable[] = {
+        R"({"num":-5,"coin":0,"dim":0,"lia":[]})",
+        R"({"num":0,"coin":0,"dim":0,"lia":[{"name":"沉船","places":[9]}]})",
+        "[1",
+        "[]",
+        "{}",
+        R"({"num":5,"coin":1,"dim":1})",
+        R"({"num":5,"coin":true,"dim":1,"lia":[]})",
+        R"({"num":5,"coin":1.5,"dim":1,"lia":[]})",
+        R"({"num":5,"coin":null,"dim":1,"lia":[]})",
+        R"({"num":5,"coin":1,"dim":1,"lia":[{"places":[1]}]})",
+    };
+    for (const char* damaged : unreadable) {
         SavedText("Building_Submarine_haul").Set(damaged);
-        EXPECT_FALSE(DiveHaul::Stored());
-        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(testing::HasSubstr("Building_Submarine_haul")));
+        EXPECT_FALSE(DiveHaul::Stored()) << damaged;
+        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(testing::HasSubstr("Building_Submarine_haul")))
+            << damaged;
     }
     UISubmarine::I().探索完成区域();
     logged.take_warnings();
-    EXPECT_TRUE(DiveHaul::Stored()) << "the new roll is saved";
+    const std::optional<DiveHaul> rolled = DiveHaul::Stored();
+    ASSERT_TRUE(rolled) << "the new roll is saved";
+    EXPECT_GT(rolled->num, 0) << "and shown and paid in place of an empty haul";
 }
 
 TEST_F(Economy, AStoryBubbleFitsItsScript) {

@@ -1,5 +1,7 @@
 #include "game/panels/sea/DiveHaul.h"
 
+#include <algorithm>
+
 #include "engine/base/json.h"
 #include "game/buildings/sea/BuildingSubmarine.h"
 #include "game/data/features/CollectorDataManager.h"
@@ -32,8 +34,32 @@ bool IsPiece(const std::string& category, int place) {
     return places && places->contains(place);
 }
 
+// `Store` writes every key, and each amount as a whole number. A haul that lacks one, such as `{}`, is not one that
+// was rolled, and reading it with the defaults would show and pay nothing.
+bool IsStoredHaul(const Json& json) {
+    if (!json.is_object()) return false;
+    for (const char* amount : {"num", "coin", "dim"}) {
+        const Json* field = find_json_field(json, amount);
+        if (!field || !field->is_number_integer()) return false;
+    }
+    const Json* pieces = find_json_field(json, "lia");
+    return pieces && pieces->is_array() && std::ranges::all_of(*pieces, [](const Json& category) {
+               return category.is_object() && find_json_field(category, "name") && find_json_field(category, "places");
+           });
+}
+
+std::optional<SavedHaul> Parse(const std::string& text) {
+    try {
+        const Json json = platform::parse_json(text);
+        if (!IsStoredHaul(json)) return std::nullopt;
+        return json.get<SavedHaul>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<DiveHaul> Read(const std::string& text) {
-    const std::optional<SavedHaul> saved = try_from_json_text<SavedHaul>(text);
+    const std::optional<SavedHaul> saved = Parse(text);
     if (!saved || saved->num < 0 || saved->coin < 0 || saved->dim < 0) return std::nullopt;
     DiveHaul haul{.num = saved->num, .coin = saved->coin, .dim = saved->dim, .lia = {}};
     for (const auto& [category, places] : saved->lia) {
