@@ -130,6 +130,7 @@ expect 1 "" to_closed_pipe "$build/drive" --data "$(path_of 600 "$odd")" /dev/nu
 expect 104 "" to_closed_pipe "$build/drive" --seed x /dev/null
 
 expect 0 "a|--seed|b c" drive 'print(table.concat({...}, "|"))' a --seed "b c"
+expect 0 "5: []|[1,2]|{}|--|" drive 'print(select("#", ...) .. ": " .. table.concat({...}, "|"))' '[]' '[1,2]' '{}' -- ''
 expect 1 "script.lua:1: broken" drive 'error("broken")'
 expect 1 "script.lua:1:" drive 'this is not Lua'
 expect 1 "already running" drive "os.exit(os.execute('$build/skerry --data $work/data') and 0 or 1)"

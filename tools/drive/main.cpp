@@ -4,6 +4,7 @@
 #include <lualib.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <ranges>
 
@@ -103,6 +104,21 @@ int drive(const Arguments& arguments) {
 }
 
 }  // namespace
+
+/// Where the script stands on the command line: at the first argument that is neither an option nor an option's value,
+/// or after "--". `argc` when there is none.
+int script_index(const CLI::App& command, int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--") return index + 1;
+        if (!argument.starts_with('-') || argument == "-") return index;
+        if (argument.find('=') != argument.npos) continue;
+        const CLI::Option* option = command.get_option_no_throw(std::string(argument));
+        if (option && !option->get_positional() && option->get_items_expected_min() > 0) ++index;
+    }
+    return argc;
+}
+
 }  // namespace drive
 
 int main(int argc, char** argv) {
@@ -115,7 +131,11 @@ int main(int argc, char** argv) {
     command.add_option("SCRIPT", arguments.script, "The Lua script")->required();
     command.add_option("ARG", arguments.script_arguments, "Passed to the script as ...");
     command.positionals_at_end();
-    if (const auto status = app::parse_command_line(command, argc, argv)) return *status;
+    // What follows the script is the script's, taken as it stands: read as the values of an option, "[a,b]" would be
+    // split in two and "[]" dropped.
+    const int script_at = drive::script_index(command, argc, argv);
+    if (const auto status = app::parse_command_line(command, std::min(argc, script_at + 1), argv)) return *status;
+    arguments.script_arguments.assign(argv + std::min(argc, script_at + 1), argv + argc);
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // Keeps the script's prints in order with the log.
     platform::end_signals::catch_them();       // Ending the driver ends the game as the game itself would end.
