@@ -370,37 +370,6 @@ TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) 
     for (const auto& [name, bytes] : published) EXPECT_EQ(files::read(cached(name)), bytes) << name;
 }
 
-TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
-    install_first_edition();
-    SmallDisk disk(data_folder() / "vercache", 0);
-    // No write goes through until the cache has been emptied.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full{0, normal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    disk::set_room_maker([&] {
-        setrlimit(RLIMIT_FSIZE, &normal);
-        return EmptyCache();
-    });
-
-    platform::prefs::set_int("gold", 7);
-    step();
-    setrlimit(RLIMIT_FSIZE, &normal);
-    disk::set_room_maker({});
-    EXPECT_THAT(logged.take_warnings(),
-                Contains(HasSubstr("The saved game needed room, so the download cache " +
-                                   (data_folder() / "vercache").string() + " was emptied, which freed ")));
-    EXPECT_FALSE(exists(cached(table)));
-    EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
-    quit_and_reopen();
-    EXPECT_EQ(platform::prefs::get_int("gold"), 7);
-
-    disk.room = 1 << 20;
-    update();
-    EXPECT_EQ(files::read(cached(table)), first);
-}
-
 /// No file can grow beyond `bytes` until room is made, which empties the cache.
 class FullUntilRoomIsMade {
 public:
@@ -427,6 +396,27 @@ public:
 private:
     rlimit normal_{};
 };
+
+TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
+    install_first_edition();
+    SmallDisk disk(data_folder() / "vercache", 0);
+    {
+        const FullUntilRoomIsMade full(0);
+        platform::prefs::set_int("gold", 7);
+        step();
+    }
+    EXPECT_THAT(logged.take_warnings(),
+                Contains(HasSubstr("The saved game needed room, so the download cache " +
+                                   (data_folder() / "vercache").string() + " was emptied, which freed ")));
+    EXPECT_FALSE(exists(cached(table)));
+    EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
+    quit_and_reopen();
+    EXPECT_EQ(platform::prefs::get_int("gold"), 7);
+
+    disk.room = 1 << 20;
+    update();
+    EXPECT_EQ(files::read(cached(table)), first);
+}
 
 TEST_F(UpdateTest, ListsWrittenAfterRoomWasMadeShowTheCacheAsItIsThen) {
     // A short name makes the group's list shorter than the index, which is written after it.
