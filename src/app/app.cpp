@@ -39,7 +39,7 @@ App::App(const files::Path& data_folder, std::optional<Simulation> simulation, d
     mallopt(M_MMAP_THRESHOLD, large_block_bytes);
     files::set_data_folder(data_folder);
     settings::load();
-    disk::set_room_maker(std::move(make_room));
+    disk::set_room_maker(std::move(make_room), files::data_folder());
     prefs::open(files::data_folder());
     if (simulation) {
         random::seed(simulation->seed);

@@ -17,8 +17,9 @@ struct Simulation {
 
 class App {
 public:
-    /// Opens the settings and the preference store. `make_room` frees room for the store and the other files of the
-    /// game when a write of theirs fails for want of it, from the store's first write on (see `platform::disk`).
+    /// Opens the settings and the preference store. `make_room` frees room on the disk of the data folder for the store
+    /// and the other files of the game when a write of theirs there fails for want of it, from the store's first write
+    /// on (see `platform::disk`).
     /// Throws a message fit for the player when it cannot.
     explicit App(const platform::files::Path& data_folder, std::optional<Simulation> simulation = {},
                  platform::disk::RoomMaker make_room = {});

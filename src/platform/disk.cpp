@@ -1,8 +1,10 @@
 #include "platform/disk.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace platform::disk {
@@ -13,8 +15,13 @@ FreeBytesReader& reader() {
     return *instance;
 }
 
-RoomMaker& room_maker() {
-    static auto* instance = new RoomMaker;
+struct Room {
+    RoomMaker make;
+    files::Path folder;  ///< Where it makes room; empty for any disk.
+};
+
+Room& room() {
+    static auto* instance = new Room;
     return *instance;
 }
 
@@ -35,6 +42,50 @@ std::optional<std::uint64_t> read_free_bytes(const files::Path& path) {
     return std::uint64_t{status->f_bavail} * status->f_frsize;
 }
 
+/// The disk of `path`, or of the nearest folder above it that exists, links followed.
+std::optional<dev_t> disk_of(files::Path path) {
+    struct stat status {};
+    while (::stat(path.empty() ? "." : path.c_str(), &status) != 0) {
+        if (errno != ENOENT || path.empty() || path == path.parent_path()) return std::nullopt;
+        path = path.parent_path();
+    }
+    return status.st_dev;
+}
+
+/// Deleting downloads frees nothing on another disk, such as a folder of ours that the player mounted from one. Where
+/// the system cannot tell, the room maker has its say.
+bool room_can_be_made_for(const files::Path& path) {
+    if (!room().make) return false;
+    if (room().folder.empty()) return true;
+    const auto disk = disk_of(path), wanted = disk_of(room().folder);
+    return !disk || !wanted || disk == wanted;
+}
+
+/// Whether room was made, so that the write is worth one more try.
+bool make_room() {
+    static bool making = false;
+    if (making) return false;
+    making = true;
+    std::uint64_t freed = 0;
+    try {
+        freed = room().make();
+    } catch (...) {
+        making = false;
+        throw;
+    }
+    making = false;
+    return freed > 0;
+}
+
+int reason_of(const std::exception& failure) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        const std::error_condition condition = system->code().default_error_condition();
+        return condition.category() == std::generic_category() ? condition.value() : 0;
+    }
+    if (const auto* told = dynamic_cast<const WriteFailure*>(&failure)) return told->reason;
+    return 0;
+}
+
 bool short_of_inodes(const files::Path& path) {
     const auto status = status_of(path);
     // Some file systems make inodes as they go, and count none.
@@ -52,24 +103,44 @@ bool short_of_room(const files::Path& path) {
     return (free && *free < kept_for_the_save) || short_of_inodes(path);
 }
 
-RoomMaker set_room_maker(RoomMaker make_room) {
-    return std::exchange(room_maker(), std::move(make_room));
+RoomMaker set_room_maker(RoomMaker make_room, const files::Path& folder) {
+    room().folder = folder;
+    return std::exchange(room().make, std::move(make_room));
 }
 
-bool make_room() {
-    static bool making = false;
-    if (!room_maker() || making) return false;
-    making = true;
-    std::uint64_t freed = 0;
-    try {
-        freed = room_maker()();
-    } catch (...) {
-        making = false;
-        throw;
-    }
-    making = false;
-    return freed > 0;
+bool is_no_room(int reason) {
+    return reason == ENOSPC || reason == EDQUOT;
 }
+
+bool is_want_of_room(const std::exception& failure, const files::Path& path) {
+    return is_no_room(reason_of(failure)) || short_of_room(path);
+}
+
+namespace detail {
+
+void run_with_room(const files::Path& path, const std::function<void()>& write) {
+    // Only the outermost decides, so that what is tried again is the whole of what was built before room was made.
+    static bool within = false;
+    if (within) return write();
+    const auto run = [&] {
+        within = true;
+        try {
+            write();
+        } catch (...) {
+            within = false;
+            throw;
+        }
+        within = false;
+    };
+    try {
+        return run();
+    } catch (const std::exception& failure) {
+        if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room()) throw;
+    }
+    run();
+}
+
+}  // namespace detail
 
 void set_free_bytes_reader(FreeBytesReader reader_for_tests) {
     reader() = std::move(reader_for_tests);

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #include "platform/files.h"
 
@@ -28,16 +31,52 @@ bool short_of_room(const files::Path& path);
 
 /// Frees room on the disks of the game by deleting what can be fetched again. Returns how many bytes it freed.
 using RoomMaker = std::function<std::uint64_t()>;
-/// Sets what `make_room` calls, and returns the one that it replaces. The app sets it before the store opens, whose
-/// first write may need the room.
-RoomMaker set_room_maker(RoomMaker make_room);
-/// Called when a write of the game's own files fails for want of room: whether room was made, so that the write is
-/// worth one more try. Room made is not made again by the writes of the room maker itself.
-bool make_room();
+/// Sets what `with_room` calls, and returns the one that it replaces. It frees room on the disk of `folder` alone, or
+/// on any when that is empty. The app sets it, with the data folder, before the store opens, whose first write may
+/// need the room.
+RoomMaker set_room_maker(RoomMaker make_room, const files::Path& folder = {});
+
+/// A failed write whose message names the system's reason already, which `std::system_error` would add again. It keeps
+/// the reason for `is_want_of_room`.
+struct WriteFailure : std::runtime_error {
+    WriteFailure(const std::string& message, int reason) : std::runtime_error(message), reason(reason) {}
+    int reason;  ///< The system's error number, or 0 when it is not known.
+};
+
+/// Whether the system's reason for a failed write is want of room: the disk is full, or the user's quota is.
+bool is_no_room(int reason);
+/// The one rule for what counts as want of room: a write to the disk of `path` failed, and either the system gave a
+/// reason of `is_no_room` (as a `std::system_error` or a `WriteFailure`), or that disk is `short_of_room`. SQLite
+/// does not always pass the system's reason on, and a full quota does not show in what the disk has free.
+bool is_want_of_room(const std::exception& failure, const files::Path& path);
+
+/// Runs `write`, which writes files of the game's own on the disk of `path`, and when it fails for want of room and
+/// room could be made on that disk, runs it once more. `write` must build what it writes within it: room is made by
+/// deleting downloads, so a second run writes what is true once they are gone. Within another `with_room` it runs
+/// `write` once and leaves the second try to the outermost, which runs the whole of its own write again. The writes of
+/// the room maker itself make no room. Throws what the last run threw.
+template <class Write>
+std::invoke_result_t<Write&> with_room(const files::Path& path, Write write);
 
 using FreeBytesReader = std::function<std::optional<std::uint64_t>(const files::Path& path)>;
 /// Answers `free_bytes` in place of the system, so that a test can play a small disk. An empty reader restores the
 /// system's answer.
 void set_free_bytes_reader(FreeBytesReader reader);
+
+namespace detail {
+void run_with_room(const files::Path& path, const std::function<void()>& write);
+}
+
+template <class Write>
+std::invoke_result_t<Write&> with_room(const files::Path& path, Write write) {
+    using Result = std::invoke_result_t<Write&>;
+    if constexpr (std::is_void_v<Result>) {
+        detail::run_with_room(path, write);
+    } else {
+        std::optional<Result> result;
+        detail::run_with_room(path, [&] { result.emplace(write()); });
+        return *std::move(result);
+    }
+}
 
 }  // namespace platform::disk

@@ -187,13 +187,6 @@ void walk_within(int descriptor, const Path& folder, const Place& place, const s
     ::closedir(listing);
 }
 
-/// No room for the bytes, or for one more file: the disk is full, or the user's quota is.
-bool is_want_of_room(const std::error_code& failure) {
-    const std::error_condition condition = failure.default_error_condition();
-    return condition.category() == std::generic_category() &&
-           (condition.value() == ENOSPC || condition.value() == EDQUOT);
-}
-
 /// Whether the entry could be a draft that a write left: a write makes each one a new regular file with no other name.
 /// A link, a FIFO or a second name of another file, whatever its name, is none of ours.
 bool is_like_a_draft(const Entry& entry) {
@@ -333,13 +326,8 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
 }
 
 void write(const Path& file, std::string_view bytes) {
-    try {
-        write_through_draft(file, bytes);
-    } catch (const std::system_error& failure) {
-        // The game's own files come before what can be fetched again, as the saved game does.
-        if (!is_want_of_room(failure.code()) || !disk::make_room()) throw;
-        write_through_draft(file, bytes);
-    }
+    // The game's own files come before what can be fetched again, as the saved game does.
+    disk::with_room(file, [&] { write_through_draft(file, bytes); });
 }
 
 void remove_drafts(const Path& folder) {

@@ -71,8 +71,9 @@ void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes
 /// `most_bytes`.
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
 /// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. The bytes go to a
-/// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room, of bytes
-/// or of inodes, is tried once more when room could be made (see `platform::disk`). Throws on failure.
+/// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room is tried
+/// once more when room could be made, unless it is part of a larger write that is (see `platform::disk::with_room`).
+/// Throws on failure.
 void write(const Path& file, std::string_view bytes);
 /// Removes the drafts that writes cut short by a crash or a kill left in the data folder `folder`: those of the files
 /// in `own::written`, beside them, and those in the cache. Only for a folder that no other process writes to.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/disk.h"
 #include "platform/log.h"
@@ -36,17 +37,15 @@ const T* find(std::string_view key) {
 }
 
 /// The save comes before whatever can be fetched again: a write that fails for want of room is tried once more, when
-/// room could be made.
+/// room could be made (see `disk::with_room`).
 template <class Write>
 auto making_room(const files::Path& folder, Write write) {
-    try {
+    bool again = false;
+    return disk::with_room(folder, [&] {
+        // With the room, a sync that failed for want of it need not wait for its next try.
+        if (std::exchange(again, true) && store().file) store().file->retry_sync_now();
         return write();
-    } catch (const std::exception&) {
-        if (!disk::short_of_room(folder) || !disk::make_room()) throw;
-    }
-    // With the room, a sync that failed for want of it need not wait for its next try.
-    if (store().file) store().file->retry_sync_now();
-    return write();
+    });
 }
 
 /// A failure is told once, however many steps it lasts, and its reason is kept for the last word of `close`.

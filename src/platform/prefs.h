@@ -40,7 +40,7 @@ const Values& all();
 // The rest is for the app. Game code never has to save: a commit in mid-step would split the step's writes.
 
 /// Loads the store in `folder`. A damaged file is set aside and the last good copy takes over. A write of the store
-/// that fails while its disk is short of room (see `platform::disk`) is tried once more when room could be made.
+/// that fails for want of room (see `platform::disk::is_want_of_room`) is tried once more when room could be made.
 /// Throws when the folder cannot be used, or when another process has it open.
 void open(const std::string& folder);
 

@@ -15,6 +15,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/clock.h"
+#include "platform/disk.h"
 #include "platform/log.h"
 
 namespace platform::prefs {
@@ -289,13 +290,15 @@ private:
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
         // The system's reason tells a failing disk or a read-only filesystem from a full one. A short read is no
         // system error.
+        int reason = result == SQLITE_FULL ? ENOSPC : 0;
         if (result == SQLITE_IOERR && system_error != 0 &&
             sqlite3_extended_errcode(connection_.get()) != SQLITE_IOERR_SHORT_READ) {
+            reason = system_error;
             message += fmt::format(": {}", std::strerror(system_error));
-            if (system_error == ENOSPC || system_error == EDQUOT) message += " (is the disk full?)";
+            if (disk::is_no_room(system_error)) message += " (is the disk full?)";
         }
         if (result == SQLITE_READONLY) message += " (the data folder and every file in it must be writable)";
-        throw std::runtime_error(message);
+        throw disk::WriteFailure(message, reason);
     }
 
     std::string label_;
@@ -398,6 +401,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
     std::string failure;
+    int system_reason = 0;  // Kept for the decision to make room.
     try {
         // Checked first: SQLite would open it for reading and leave read-only logs beside it.
         if (access(path_.c_str(), W_OK) != 0) {
@@ -420,13 +424,14 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
         failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
+        if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
     }
     // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
     database.reset();
     std::error_code ignored;
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
-    throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure));
+    throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 
 std::optional<std::string> File::set_aside() const {

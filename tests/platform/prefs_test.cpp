@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 
 #include "platform/clock.h"
@@ -47,13 +49,16 @@ public:
     /// Whether this read of the file fails; reads are counted for each file from 1.
     std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
     bool syncs_fail = false;
-    int syncs = 0;  ///< Tried, whether they failed or not.
+    int syncs = 0;             ///< Tried, whether they failed or not.
+    int writes_fail_with = 0;  ///< The system's reason for failing every write, while it is not 0.
 
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         current = this;
         // The reads fail in the system call, so that SQLite reports them as it would on a real disk.
         real_pread = reinterpret_cast<Pread>(real_->xGetSystemCall(real_, "pread64"));
         real_->xSetSystemCall(real_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pread));
+        real_pwrite = reinterpret_cast<Pwrite>(real_->xGetSystemCall(real_, "pwrite64"));
+        real_->xSetSystemCall(real_, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pwrite));
         vfs_.zName = "faulty";
         vfs_.szOsFile = static_cast<int>(sizeof(Handle)) + real_->szOsFile;
         vfs_.xOpen = open_file;
@@ -64,6 +69,7 @@ public:
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(real_, 1);
         real_->xSetSystemCall(real_, "pread64", nullptr);
+        real_->xSetSystemCall(real_, "pwrite64", nullptr);
         current = nullptr;
     }
     FaultyDisk(const FaultyDisk&) = delete;
@@ -71,8 +77,16 @@ public:
 
 private:
     using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
     static inline FaultyDisk* current = nullptr;
     static inline Pread real_pread = nullptr;
+    static inline Pwrite real_pwrite = nullptr;
+
+    static ssize_t failing_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+        if (current->writes_fail_with == 0) return real_pwrite(descriptor, bytes, count, offset);
+        errno = current->writes_fail_with;
+        return -1;
+    }
 
     static ssize_t failing_pread(int descriptor, void* bytes, size_t count, off_t offset) {
         const std::string file = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor));
@@ -748,6 +762,62 @@ TEST_F(Prefs, ACheckpointThatFailsForWantOfRoomAtTheQuitIsTriedOnceMoreWhenRoomI
     disk::set_free_bytes_reader({});
     open();
     EXPECT_EQ(prefs::all().size(), 100);
+}
+
+TEST_F(Prefs, AWriteThatTheSystemRefusesForWantOfRoomOrOfQuotaIsTriedOnceMoreWhenRoomIsMade) {
+    FaultyDisk disk;
+    // A full quota does not show in what the disk has free.
+    disk::set_free_bytes_reader([](const files::Path&) { return std::optional(std::uint64_t{1} << 40); });
+    int calls = 0;
+    disk::set_room_maker([&] {
+        ++calls;
+        disk.writes_fail_with = 0;
+        return std::uint64_t{1} << 20;
+    });
+    open();
+    int gold = 0;
+    for (const int reason : {ENOSPC, EDQUOT, EIO}) {
+        calls = 0;
+        disk.writes_fail_with = reason;
+        prefs::set_int("gold", ++gold);
+        EXPECT_EQ(prefs::commit(), reason != EIO) << std::strerror(reason);
+        EXPECT_EQ(calls, reason != EIO) << std::strerror(reason);
+    }
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("disk I/O error: Input/output error")));
+    disk.writes_fail_with = 0;
+    disk::set_room_maker({});
+    disk::set_free_bytes_reader({});
+}
+
+TEST_F(Prefs, ASyncThatFailedForWantOfRoomIsTriedAtOnceWhenRoomIsMade) {
+    FaultyDisk disk;
+    disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
+    std::uint64_t freed = 0;
+    int calls = 0;
+    disk::set_room_maker([&] {
+        ++calls;
+        if (freed > 0) disk.writes_fail_with = 0;
+        return freed;
+    });
+    clock::set(1'700'000'000);
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    // Copying the log into the file wants room, and none can be made yet.
+    disk.writes_fail_with = ENOSPC;
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed and will be tried again: ")));
+    EXPECT_EQ(calls, 1);
+
+    // The step that tries the sync again makes the room, and its own values go through with the sync.
+    for (int step = 0; step < 2 * clock::steps_per_second; ++step) clock::tick();
+    freed = 1 << 20;
+    prefs::set_int("gold", 2);
+    EXPECT_TRUE(prefs::commit());
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+    disk::set_room_maker({});
+    disk::set_free_bytes_reader({});
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ if unshare -rm true 2>/dev/null; then
     # another reason leaves the cache alone.
     expect 0 "the cache was kept" on_small_disk size=64m,nr_inodes=0 "" "$PLAY; $FAIL; game.away(60); $HEAL; game.errors()
         print(table.concat(game.log(), '\n'):match('needed room') and 'the cache was emptied' or 'the cache was kept')"
+    # A full disk of the player's mounted at `analytics`: emptying the cache would free nothing there.
+    expect 0 "the cache was kept" on_small_disk size=64m 'mkdir -p "$DISK/data/analytics" &&
+        mount -t tmpfs -o size=16k tmpfs "$DISK/data/analytics" && cat /dev/zero >"$DISK/data/analytics/filler" 2>/dev/null' "$PLAY
+        print(table.concat(game.log(), '\n'):match('needed room') and 'the cache was emptied' or 'the cache was kept')"
 else
     echo "A small disk is not tried: this system allows no mounts of our own"
 fi

@@ -401,24 +401,41 @@ TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) 
     for (const auto& [name, bytes] : published) EXPECT_EQ(files::read(cached(name)), bytes) << name;
 }
 
+/// No file can grow beyond `bytes` until room is made, which empties the cache.
+class FullUntilRoomIsMade {
+public:
+    explicit FullUntilRoomIsMade(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        const rlimit full{bytes, normal_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        disk::set_room_maker([this] {
+            ++calls;
+            setrlimit(RLIMIT_FSIZE, &normal_);
+            return EmptyCache();
+        });
+    }
+    ~FullUntilRoomIsMade() {
+        setrlimit(RLIMIT_FSIZE, &normal_);
+        disk::set_room_maker({});
+    }
+    FullUntilRoomIsMade(const FullUntilRoomIsMade&) = delete;
+    FullUntilRoomIsMade& operator=(const FullUntilRoomIsMade&) = delete;
+
+    int calls = 0;
+
+private:
+    rlimit normal_{};
+};
+
 TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
     install_first_edition();
     SmallDisk disk(data_folder() / "vercache", 0);
-    // No write goes through until the cache has been emptied.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full{0, normal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    disk::set_room_maker([&] {
-        setrlimit(RLIMIT_FSIZE, &normal);
-        return EmptyCache();
-    });
-
-    platform::prefs::set_int("gold", 7);
-    step();
-    setrlimit(RLIMIT_FSIZE, &normal);
-    disk::set_room_maker({});
+    {
+        const FullUntilRoomIsMade full(0);
+        platform::prefs::set_int("gold", 7);
+        step();
+    }
     EXPECT_THAT(logged.take_warnings(),
                 Contains(HasSubstr("The saved game needed room, so the download cache " +
                                    (data_folder() / "vercache").string() + " was emptied, which freed ")));
@@ -430,6 +447,65 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
     disk.room = 1 << 20;
     update();
     EXPECT_EQ(files::read(cached(table)), first);
+}
+
+TEST_F(UpdateTest, ListsWrittenAfterRoomWasMadeShowTheCacheAsItIsThen) {
+    // A short name makes the group's list shorter than the index, which is written after it.
+    const std::string name = "t";
+    const files::Path cache = data_folder() / "vercache", list = cache / server.list_path(),
+                      index = cache / "vercache.ver.txt";
+    SmallDisk disk(cache, 1 << 20);
+    int version = 0;
+    // The room is wanted by the list of the group, or by the index once that list has been written.
+    for (const bool by_index : {false, true}) {
+        server.publish(++version, {{name, first}});
+        update();
+        ASSERT_EQ(files::read(cached(name)), first);
+        ASSERT_LT(file_size(list) + 1, file_size(index));
+        disk.room = 0;
+        {
+            // An update check that changes no file still writes the lists.
+            FullUntilRoomIsMade full(by_index ? file_size(index) - 1 : 0);
+            server.publish(++version, {{name, first}});
+            update();
+            EXPECT_EQ(full.calls, 1);
+        }
+        EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("The saved game needed room")));
+        EXPECT_FALSE(exists(cached(name)));
+        // The file is gone, so the list has it marked for a download.
+        EXPECT_EQ(files::read(list), fmt::format("Ver:{}|FileCount:1\n{}|{}|{}|{}\n", version, name, ListHash(first),
+                                                 first.size(), ResState_UseRemote + ResState_NeedUpdate))
+            << by_index;
+        EXPECT_THAT(files::read(index), testing::Optional(testing::StartsWith(fmt::format("Ver:{}\n", version))));
+        disk.room = 1 << 20;
+    }
+}
+
+TEST_F(UpdateTest, AFileEmptiedForItsOwnListIsNotTakenForDownloaded) {
+    const std::string name = "t";
+    server.publish(1, {{name, "abc"}});
+    server.misbehave(server.file_path(name), Fault::not_found);
+    update();
+    logged.take_errors();
+    server.misbehave("", Fault::none);
+    // The download has the room that it needs, and then the disk is short of it.
+    disk::set_free_bytes_reader([&](const files::Path&) {
+        return exists(cached(name)) ? disk::kept_for_the_save - 1 : disk::kept_for_the_save + (1 << 20);
+    });
+    std::optional<std::string> text;
+    {
+        const FullUntilRoomIsMade full(16);  // The file fits, but its list does not.
+        manager().LoadAssetTextAsync(Const::RES_GROUP(), name, "tag",
+                                     [&](const std::string& read, const std::string&) { text = read; });
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(full.calls, 1);
+    }
+    disk::set_free_bytes_reader({});
+    logged.take_warnings();
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(exists(cached(name)));
+    EXPECT_EQ(entry(name)->state, ResState_UseRemote);
+    EXPECT_TRUE(entry(name)->needupdate);
 }
 
 TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
@@ -586,6 +662,44 @@ TEST_F(UpdateTest, ShippedTablesWinAndALostDownloadIsFetchedAgain) {
     logged.take_errors();
     update();
     EXPECT_TRUE(exists(cached(table)));
+}
+
+TEST_F(UpdateTest, ADownloadMissingFromTheCacheIsReadFromTheShippedCopyAndFetchedAgain) {
+    const std::string unshipped = "tables/unshipped.txt";
+    server.publish(1, {{table, first}, {unshipped, second}});
+    update();
+    // The app ships an older list, which names one of the two and has a copy of it.
+    manager().localurl = data_folder() / "app";
+    files::write(manager().localurl / Const::FILE_VERSION(), "Ver:0\n" + Const::RES_GROUP() + "|h|1\n");
+    files::write(manager().localurl / server.list_path(), "Ver:0|FileCount:1\n" + table + "|h|7\n");
+    files::write(manager().localurl / server.file_path(table), "shipped");
+    // Their list still calls them downloaded, as an older version could leave it once room had been made.
+    remove(cached(table));
+    remove(cached(unshipped));
+
+    // A start without the server.
+    UpdateHelper::Instance().BeginUpdate("", {Const::RES_GROUP()}, 5, false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(entry(table)->state, ResState_UseLocal);
+    EXPECT_EQ(entry(unshipped)->state, ResState_UseRemote);
+    EXPECT_TRUE(entry(table)->needupdate && entry(unshipped)->needupdate);
+    std::optional<std::string> text;
+    manager().LoadTextAsset(Const::RES_GROUP(), table, "tag",
+                            [&](const std::string& read, const std::string&) { text = read; });
+    ASSERT_TRUE(wait_until([&] { return text.has_value(); }, 10));
+    EXPECT_EQ(text, "shipped");
+
+    update();
+    EXPECT_EQ(files::read(cached(table)), first);
+    EXPECT_EQ(files::read(cached(unshipped)), second);
+    EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+
+    // Emptied for the save, the cache loses them in the same way.
+    const SmallDisk disk(data_folder() / "vercache", 0);
+    EmptyCache();
+    logged.take_warnings();
+    EXPECT_EQ(entry(table)->state, ResState_UseLocal);
+    EXPECT_EQ(entry(unshipped)->state, ResState_UseRemote);
 }
 
 TEST_F(UpdateTest, TheQueueRunsAFewAtATimeAndAnswersOneAFrame) {

@@ -76,9 +76,7 @@ std::uint64_t EmptyCache() {
         // fetches them.
         for (auto& [name, group] : g_this->verLocal->groups) {
             for (auto& [path, entry] : group.listfiles) {
-                if (entry->state != ResState_UseDownloaded) continue;
-                entry->state = ResState_UseRemote;
-                entry->needupdate = true;
+                if (entry->state == ResState_UseDownloaded) group.LoseDownload(*entry);
             }
         }
     }

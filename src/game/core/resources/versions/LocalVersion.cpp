@@ -5,6 +5,7 @@
 #include "game/core/resources/ResmgrNative.h"
 #include "game/core/resources/versions/RemoteVersion.h"
 #include "game/core/resources/versions/VersionLists.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 
 namespace game {
@@ -18,17 +19,31 @@ files::Path CacheFile(std::string_view name) {
     return files::inside(ResmgrNative::Instance().cacheurl, name);
 }
 
-void WriteList(const files::Path& file, std::string_view text) {
+/// Writes cached lists with what `write` builds. Room made for them empties the cache, its lists and the states of its
+/// files with it, so `write` is run again whole, and builds every list anew from the states as they are then.
+void WriteLists(const std::function<void()>& write) {
     try {
-        files::write(file, text);
+        platform::disk::with_room(ResmgrNative::Instance().cacheurl, write);
     } catch (const std::exception& error) {
-        log::error("(ver)cannot write {}: {}", file.string(), error.what());
+        log::error("(ver)cannot write the cached lists: {}", error.what());
         throw;
+    }
+}
+
+/// A file that its list calls downloaded but that is missing from the cache, as an older version could leave the list
+/// once room had been made, is not taken for there.
+void FindLostDownloads(VerInfo& info) {
+    for (const auto& [name, entry] : info.listfiles) {
+        if (entry->state != ResState_UseDownloaded || ResmgrNative::Instance().CheckFileExistCache(info.group, name))
+            continue;
+        log::info("(ver){}/{} is missing from the cache, and is fetched again", info.group, name);
+        info.LoseDownload(*entry);
     }
 }
 
 /// The cached state wins, except where the app itself has brought a newer list.
 void OverlayShipped(VerInfo& cached, const VerInfo& shipped) {
+    cached.shipped = shipped.shipped;
     for (const auto& [name, entry] : shipped.listfiles) {
         const bool added = cached.listfiles.emplace(name, entry).second;
         if (added) ++cached.groupfilecount;
@@ -73,10 +88,15 @@ ResInfo& VerInfo::Put(const std::string& name, const std::string& hash, int size
     return *entry;
 }
 
+void VerInfo::LoseDownload(ResInfo& entry) const {
+    entry.state = shipped.contains(entry.name) ? ResState_UseLocal : ResState_UseRemote;
+    entry.needupdate = true;
+}
+
 void VerInfo::SaveLocal(const std::filesystem::path& filename) const {
     std::string text = fmt::format("Ver:{}|FileCount:{}\n", listverid, groupfilecount);
     for (const auto& [name, entry] : listfiles) text += entry->ToString() + "\n";
-    WriteList(filename, text);
+    files::write(filename, text);
 }
 
 bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
@@ -136,7 +156,10 @@ void LocalVersion::InitGroupOne(const Response& list, VerInfo& info) {
         info.listverid = shipped.ver;
         if (shipped.ver != ver) log::info("版本不匹配:{}", info.group);
         if (shipped.filecount != info.groupfilecount) log::info("文件数量不匹配:{}", info.group);
-        for (const auto& file : shipped.files) info.Put(file.name, file.hash, file.size, ResState_UseLocal);
+        for (const auto& file : shipped.files) {
+            info.Put(file.name, file.hash, file.size, ResState_UseLocal);
+            info.shipped.insert(file.name);
+        }
     } catch (const std::exception& error) {
         log::error("(ver)unreadable shipped list of {}: {}", info.group, error.what());
     }
@@ -174,6 +197,7 @@ void LocalVersion::ReadLocalVer(const std::filesystem::path& index_file) {
             continue;
         }
         OverlayShipped(cached, shipped->second);
+        FindLostDownloads(cached);
         shipped->second = std::move(cached);
     }
 }
@@ -212,22 +236,24 @@ ResError LocalVersion::TrySave() const {
 }
 
 void LocalVersion::Save(const Groups& saved) const {
-    std::string index = fmt::format("Ver:{}\n", ver);
-    for (const std::string& group : saved) {
-        const auto info = groups.find(group);
-        if (info == groups.end()) {
-            log::warning("指定的Group:{} 不存在于版本库中，无法保存", group);
-            continue;
+    WriteLists([&] {
+        std::string index = fmt::format("Ver:{}\n", ver);
+        for (const std::string& group : saved) {
+            const auto info = groups.find(group);
+            if (info == groups.end()) {
+                log::warning("指定的Group:{} 不存在于版本库中，无法保存", group);
+                continue;
+            }
+            info->second.SaveLocal(CacheFile(GroupList::FileName(group)));
+            index += fmt::format("{}|{}|{}\n", group, info->second.grouphash, info->second.groupfilecount);
         }
-        SaveGroup(group);
-        index += fmt::format("{}|{}|{}\n", group, info->second.grouphash, info->second.groupfilecount);
-    }
-    WriteList(CacheFile(cached_index_name), index);
+        files::write(CacheFile(cached_index_name), index);
+    });
     log::info("(ver)SaveLocalVer 生成全部信息");
 }
 
 void LocalVersion::SaveGroup(const std::string& group) const {
-    groups.at(group).SaveLocal(CacheFile(GroupList::FileName(group)));
+    WriteLists([&] { groups.at(group).SaveLocal(CacheFile(GroupList::FileName(group))); });
 }
 
 std::vector<std::shared_ptr<ResInfo>> LocalVersion::GetResInfoList(const std::string& path) const {

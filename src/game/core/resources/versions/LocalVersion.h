@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "game/core/resources/versions/ResInfo.h"
 
@@ -16,11 +17,15 @@ struct VerInfo {
     int groupfilecount = 0;
     int listverid = 0;  ///< The version of the list that this state came from.
     std::map<std::string, std::shared_ptr<ResInfo>> listfiles;
+    std::set<std::string> shipped;  ///< The files that the shipped list names, which have a copy in the app.
 
     /// Adds or replaces the entry of that name.
     ResInfo& Put(const std::string& name, const std::string& hash, int size, ResState state);
+    /// For an entry whose download is gone from the cache: it is read from the shipped copy where there is one, and
+    /// downloaded again.
+    void LoseDownload(ResInfo& entry) const;
 
-    /// Writes the cached list. A failure is logged and thrown on.
+    /// Writes the cached list. Throws on failure.
     void SaveLocal(const std::filesystem::path& filename) const;
     /// Reads a cached list; false when it is missing, malformed or without files.
     bool ReadLocal(const std::filesystem::path& filename);
@@ -35,11 +40,13 @@ public:
     /// Marks every file that the remote lists change or add, and writes the cache. Nothing is ever deleted.
     void MergeRemote(const RemoteVersion& remote);
 
-    /// Writes the cached index and these groups' lists. A failure is logged and thrown on.
+    /// Writes the cached index and these groups' lists. When room has to be made for them, which empties the cache,
+    /// they are all written again from the states as they are then. A failure is logged and thrown on.
     void Save(const Groups& saved) const;
     void Save() const { Save(mGroups); }
     /// For callers that must go on with a full disk. The failure has been logged.
     ResError TrySave() const;
+    /// Writes that group's list, as `Save` does.
     void SaveGroup(const std::string& group) const;
 
     /// The files under "group/folder".

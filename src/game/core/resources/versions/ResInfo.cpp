@@ -79,7 +79,11 @@ ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
     hash = ListHash(bytes);
     state = ResState_UseDownloaded;
     needupdate = false;
-    return save ? SaveLists(group) : ResError{};
+    if (!save) return {};
+    const ResError error = SaveLists(group);
+    // Room made for the lists empties the cache, and this file with it.
+    if (!error && state != ResState_UseDownloaded) return "it was removed to make room for the saved game";
+    return error;
 }
 
 void ResInfo::BeginLoadAssetBundle(std::string tag, OnBundle onLoad) {
