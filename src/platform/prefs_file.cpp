@@ -211,10 +211,11 @@ public:
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
     void checkpoint() {
         unsynced_ = true;
-        tried_at_ = clock::steady_now();
         try {
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
         } catch (const std::exception&) {
+            // From when the disk answered: a sync may take longer to fail than the wait.
+            tried_at_ = clock::steady_now();
             retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
             throw;
         }
@@ -228,8 +229,8 @@ public:
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
-    /// A failed checkpoint is tried again by a commit after this long, then after twice as long each time, up to the
-    /// longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
+    /// A failed checkpoint is tried again by a commit this long after it failed, then after twice as long each time, up
+    /// to the longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
     static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
 
     bool retry_due() const {
@@ -305,7 +306,7 @@ private:
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
     bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
-    double tried_at_ = 0;    ///< When the last checkpoint began, by the steady clock.
+    double tried_at_ = 0;    ///< When the last checkpoint failed, by the steady clock.
     double retry_seconds_ = 0;
 };
 

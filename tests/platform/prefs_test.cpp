@@ -48,6 +48,10 @@ public:
     std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
     bool syncs_fail = false;
     int syncs = 0;  ///< Tried, whether they failed or not.
+    /// How long a sync takes to fail, by the steady clock that the test set: it moves on meanwhile.
+    double failing_sync_seconds = 0;
+    /// When each sync that failed began and ended.
+    std::vector<std::pair<double, double>> failed_syncs;
 
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         current = this;
@@ -114,6 +118,9 @@ private:
             [](sqlite3_file* file, int flags) {
                 ++current->syncs;
                 if (current->syncs_fail) {
+                    const double began = clock::steady_now();
+                    while (clock::steady_now() - began < current->failing_sync_seconds) clock::tick();
+                    current->failed_syncs.emplace_back(began, clock::steady_now());
                     errno = EIO;
                     return SQLITE_IOERR_FSYNC;
                 }
@@ -673,6 +680,53 @@ TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewS
     disk.syncs_fail = false;
     open();
     EXPECT_EQ(prefs::get_int("gold"), gold);
+}
+
+TEST_F(Prefs, AFailedSyncIsTriedAgainOneTwoFourThenEveryEightSecondsAfterItFailed) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    // Longer than the first waits.
+    disk.failing_sync_seconds = 3;
+    disk.syncs_fail = true;
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+
+    // Steps that each change a value.
+    for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
+        prefs::set_int("gold", step);
+        EXPECT_FALSE(prefs::commit());
+        clock::tick();
+    }
+    std::vector<double> waits;  // From the end of each failed sync to the start of the next.
+    for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
+        waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
+    }
+    const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
+    EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
+    disk.syncs_fail = false;
+}
+
+TEST_F(Prefs, AFailedSyncIsDueAtOnceWhenTheSteadyClockWentBack) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    for (int step = 0; step < 60 * clock::steps_per_second; ++step) clock::tick();
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    disk.syncs_fail = true;
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+
+    // As when a simulation sets the clock after the store opened: the steady clock starts again from nothing.
+    clock::reset();
+    clock::set(1'700'000'000);
+    disk.syncs_fail = false;
+    prefs::set_int("gold", 2);
+    EXPECT_TRUE(prefs::commit());
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
 }
 
 TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {
