@@ -40,12 +40,13 @@ private:
     rlimit normal_{};
 };
 
-/// SQLite's files on a disk that fails as the test says: a read or a sync fails with the system's I/O error, and the
-/// syncs are counted. It serves every database that is opened while it lives.
+/// SQLite's files on a disk that fails as the test says: a read, a write or a sync fails with the system's I/O error,
+/// and the syncs are counted. It serves every database that is opened while it lives.
 class FaultyDisk {
 public:
     /// Whether this read of the file fails; reads are counted for each file from 1.
     std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
+    std::function<bool(const std::string& file)> fails_write = [](const std::string&) { return false; };
     bool syncs_fail = false;
     int syncs = 0;  ///< Tried, whether they failed or not.
     /// How long a sync takes to fail, by the steady clock that the test set: it moves on meanwhile.
@@ -55,9 +56,11 @@ public:
 
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         current = this;
-        // The reads fail in the system call, so that SQLite reports them as it would on a real disk.
+        // Reads and writes fail in the system call, so that SQLite reports them as it would on a real disk.
         real_pread = reinterpret_cast<Pread>(real_->xGetSystemCall(real_, "pread64"));
         real_->xSetSystemCall(real_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pread));
+        real_pwrite = reinterpret_cast<Pwrite>(real_->xGetSystemCall(real_, "pwrite64"));
+        real_->xSetSystemCall(real_, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pwrite));
         vfs_.zName = "faulty";
         vfs_.szOsFile = static_cast<int>(sizeof(Handle)) + real_->szOsFile;
         vfs_.xOpen = open_file;
@@ -68,6 +71,7 @@ public:
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(real_, 1);
         real_->xSetSystemCall(real_, "pread64", nullptr);
+        real_->xSetSystemCall(real_, "pwrite64", nullptr);
         current = nullptr;
     }
     FaultyDisk(const FaultyDisk&) = delete;
@@ -75,16 +79,28 @@ public:
 
 private:
     using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
     static inline FaultyDisk* current = nullptr;
     static inline Pread real_pread = nullptr;
+    static inline Pwrite real_pwrite = nullptr;
+
+    static std::string name_of(int descriptor) { return fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)); }
 
     static ssize_t failing_pread(int descriptor, void* bytes, size_t count, off_t offset) {
-        const std::string file = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor));
+        const std::string file = name_of(descriptor);
         if (current->fails_read(file, ++current->reads_[file])) {
             errno = EIO;
             return -1;
         }
         return real_pread(descriptor, bytes, count, offset);
+    }
+
+    static ssize_t failing_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+        if (current->fails_write(name_of(descriptor))) {
+            errno = EIO;
+            return -1;
+        }
+        return real_pwrite(descriptor, bytes, count, offset);
     }
 
     /// What SQLite holds for an open file: this, then the real file.
@@ -727,6 +743,47 @@ TEST_F(Prefs, AFailedSyncIsDueAtOnceWhenTheSteadyClockWentBack) {
     prefs::set_int("gold", 2);
     EXPECT_TRUE(prefs::commit());
     EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+}
+
+TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFileFails) {
+    FaultyDisk disk;
+    open();
+    prefs::set_int("gold", 7);
+    ASSERT_TRUE(prefs::commit());
+    prefs::set_int("gold", 8);  // For the quit's own commit.
+    // One write into the file fails, and the log takes the commit and is synced.
+    bool failed = false;
+    disk.fails_write = [&](const std::string& name) {
+        return name == file("prefs.db").string() && !std::exchange(failed, true);
+    };
+    EXPECT_TRUE(prefs::close());
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(logged.take_warnings(),
+                testing::ElementsAre("The progress was saved, but its log could not be copied into the saved game, "
+                                     "which the next start does: " +
+                                     file("prefs.db").string() + ": disk I/O error: Input/output error"));
+
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 8}}));
+
+    // A log that holds nothing since the file took it all needs no sync.
+    disk.syncs_fail = true;
+    EXPECT_TRUE(prefs::close());
+    disk.syncs_fail = false;
+    open();
+
+    // The file has no room to grow, and none can be made.
+    for (int key = 0; key < 100; ++key) prefs::set_string(std::to_string(key), std::string(400, 'x'));
+    ASSERT_TRUE(prefs::commit());
+    {
+        const FileSizeLimit full_disk(fs::file_size(file("prefs.db")));
+        EXPECT_TRUE(prefs::close());
+    }
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(HasSubstr("The spare copy of the saved game was not"),
+                                                             testing::AllOf(HasSubstr("The progress was saved"),
+                                                                            testing::EndsWith("File too large"))));
+    open();
+    EXPECT_EQ(prefs::all().size(), 101);
 }
 
 TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {
