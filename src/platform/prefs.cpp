@@ -19,6 +19,8 @@ struct Store {
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
     std::string failure;   ///< Why the last commit failed.
     bool wiped = false;
+    bool closing = false;    ///< The quit's last commit is written, or was tried.
+    std::string not_copied;  ///< Why the log, though saved, was not copied into the file at the quit.
 };
 
 // Never destroyed: static objects may read values while the process ends.
@@ -168,7 +170,13 @@ void back_up() {
         making_room(self.file->folder(), [&] { self.file->sync(); });
         if (self.changed.empty()) report_recovery();
     } catch (const std::exception& failure) {
-        report_failure(failure);
+        // The quit's last commit is in a log that the disk confirmed, so the progress is saved.
+        if (self.closing && self.changed.empty() && self.file->log_synced()) {
+            self.failing = false;
+            self.not_copied = failure.what();
+        } else {
+            report_failure(failure);
+        }
     }
     try {
         self.file->write_copy(self.values);
@@ -179,13 +187,19 @@ void back_up() {
 
 bool close() {
     if (store().wiped) remove_all();
+    store().closing = true;
     save_changes(true);
     back_up();
     const bool saved = !store().failing;
+    // The last word: the player must not take the game for saved, nor for lost.
     if (!saved) {
-        // The last word: the player must not take the game for saved.
         log::error("The progress since the last save was not saved, because {} could not be written to: {}",
                    store().file->folder().string(), store().failure);
+    } else if (!store().not_copied.empty()) {
+        log::warning(
+            "The progress was saved, but its log could not be copied into the saved game, which the next "
+            "start does: {}",
+            store().not_copied);
     }
     store() = {};
     return saved;

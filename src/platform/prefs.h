@@ -52,7 +52,8 @@ bool commit();
 void back_up();
 
 /// Commits, releases the folder and forgets all values. Returns false, after an error that says the progress was not
-/// saved, when the changes could not be written or the disk did not confirm them.
+/// saved, when the changes could not be written or the disk did not confirm them. Where the disk confirmed the log that
+/// holds them, and only copying it into the file failed, they are saved: a warning says that the next start copies it.
 bool close();
 
 }  // namespace platform::prefs

@@ -209,10 +209,16 @@ public:
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
     void checkpoint() {
         unsynced_ = true;
-        tried_at_ = clock::steady_now();
+        log_synced_ = false;
         try {
+            // SQLite's checkpoint syncs the log first as well, but its error would not tell which step failed. A log
+            // that holds nothing since the last checkpoint needs no sync.
+            if (log_pages_ > 0) sync_log();
+            log_synced_ = true;
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
         } catch (const std::exception&) {
+            // From when the disk answered: a sync may take longer to fail than the wait.
+            tried_at_ = clock::steady_now();
             retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
             throw;
         }
@@ -223,17 +229,30 @@ public:
 
     void retry_checkpoint_now() { retry_seconds_ = 0; }
 
+    /// Whether the last checkpoint saw the disk confirm the log, which holds every commit since the one before, even
+    /// if copying it into the file failed after that.
+    bool log_synced() const { return log_synced_; }
+
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
-    /// A failed checkpoint is tried again by a commit after this long, then after twice as long each time, up to the
-    /// longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
+    /// A failed checkpoint is tried again by a commit this long after it failed, then after twice as long each time, up
+    /// to the longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
     static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
 
     bool retry_due() const {
         const double now = clock::steady_now();
         // A clock that is set anew, as a simulation's is after the store opens, may have gone back.
         return now < tried_at_ || now - tried_at_ >= retry_seconds_;
+    }
+
+    void sync_log() {
+        sqlite3_file* log = nullptr;
+        sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+        if (!log || !log->pMethods) return;  // Never opened, so it holds no commit.
+        const int result = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+        const int system_error = errno;
+        if (result != SQLITE_OK) fail(result & 0xff, result, sqlite3_errstr(result), system_error);
     }
 
     static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
@@ -285,14 +304,18 @@ private:
         // SQLite gives up at the system call that failed, so that call set errno last. It keeps the number itself only
         // for some calls, and not for a write inside a statement.
         const int system_error = errno;
-        std::string message = fmt::format("{}: {}", label_, sqlite3_errmsg(connection_.get()));
+        fail(result, sqlite3_extended_errcode(connection_.get()), sqlite3_errmsg(connection_.get()), system_error);
+    }
+
+    /// `result` is the primary code of the error, and `extended` the full one.
+    [[noreturn]] void fail(int result, int extended, const char* error, int system_error) const {
+        std::string message = fmt::format("{}: {}", label_, error);
         // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
         // The system's reason tells a failing disk or a read-only filesystem from a full one. A short read is no
         // system error.
         int reason = result == SQLITE_FULL ? ENOSPC : 0;
-        if (result == SQLITE_IOERR && system_error != 0 &&
-            sqlite3_extended_errcode(connection_.get()) != SQLITE_IOERR_SHORT_READ) {
+        if (result == SQLITE_IOERR && system_error != 0 && extended != SQLITE_IOERR_SHORT_READ) {
             reason = system_error;
             message += fmt::format(": {}", std::strerror(system_error));
             if (disk::is_no_room(system_error)) message += " (is the disk full?)";
@@ -305,8 +328,9 @@ private:
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
     bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
-    double tried_at_ = 0;    ///< When the last checkpoint began, by the steady clock.
+    double tried_at_ = 0;    ///< When the last checkpoint failed, by the steady clock.
     double retry_seconds_ = 0;
+    bool log_synced_ = false;
 };
 
 File::File(const files::Path& folder)
@@ -460,6 +484,10 @@ void File::sync() {
 
 void File::retry_sync_now() {
     database_->retry_checkpoint_now();
+}
+
+bool File::log_synced() const {
+    return database_ && database_->log_synced();
 }
 
 void File::write_copy(const Values& values) const {

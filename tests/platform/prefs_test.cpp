@@ -42,19 +42,24 @@ private:
     rlimit normal_{};
 };
 
-/// SQLite's files on a disk that fails as the test says: a read or a sync fails with the system's I/O error, and the
-/// syncs are counted. It serves every database that is opened while it lives.
+/// SQLite's files on a disk that fails as the test says: a read, a write or a sync fails with the system's I/O error,
+/// and the syncs are counted. It serves every database that is opened while it lives.
 class FaultyDisk {
 public:
     /// Whether this read of the file fails; reads are counted for each file from 1.
     std::function<bool(const std::string& file, int read)> fails_read = [](const std::string&, int) { return false; };
+    std::function<bool(const std::string& file)> fails_write = [](const std::string&) { return false; };
     bool syncs_fail = false;
     int syncs = 0;             ///< Tried, whether they failed or not.
     int writes_fail_with = 0;  ///< The system's reason for failing every write, while it is not 0.
+    /// How long a sync takes to fail, by the steady clock that the test set: it moves on meanwhile.
+    double failing_sync_seconds = 0;
+    /// When each sync that failed began and ended.
+    std::vector<std::pair<double, double>> failed_syncs;
 
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
         current = this;
-        // The reads fail in the system call, so that SQLite reports them as it would on a real disk.
+        // Reads and writes fail in the system call, so that SQLite reports them as it would on a real disk.
         real_pread = reinterpret_cast<Pread>(real_->xGetSystemCall(real_, "pread64"));
         real_->xSetSystemCall(real_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failing_pread));
         real_pwrite = reinterpret_cast<Pwrite>(real_->xGetSystemCall(real_, "pwrite64"));
@@ -82,19 +87,27 @@ private:
     static inline Pread real_pread = nullptr;
     static inline Pwrite real_pwrite = nullptr;
 
-    static ssize_t failing_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
-        if (current->writes_fail_with == 0) return real_pwrite(descriptor, bytes, count, offset);
-        errno = current->writes_fail_with;
-        return -1;
-    }
+    static std::string name_of(int descriptor) { return fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)); }
 
     static ssize_t failing_pread(int descriptor, void* bytes, size_t count, off_t offset) {
-        const std::string file = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor));
+        const std::string file = name_of(descriptor);
         if (current->fails_read(file, ++current->reads_[file])) {
             errno = EIO;
             return -1;
         }
         return real_pread(descriptor, bytes, count, offset);
+    }
+
+    static ssize_t failing_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+        if (current->writes_fail_with != 0) {
+            errno = current->writes_fail_with;
+            return -1;
+        }
+        if (current->fails_write(name_of(descriptor))) {
+            errno = EIO;
+            return -1;
+        }
+        return real_pwrite(descriptor, bytes, count, offset);
     }
 
     /// What SQLite holds for an open file: this, then the real file.
@@ -128,6 +141,9 @@ private:
             [](sqlite3_file* file, int flags) {
                 ++current->syncs;
                 if (current->syncs_fail) {
+                    const double began = clock::steady_now();
+                    while (clock::steady_now() - began < current->failing_sync_seconds) clock::tick();
+                    current->failed_syncs.emplace_back(began, clock::steady_now());
                     errno = EIO;
                     return SQLITE_IOERR_FSYNC;
                 }
@@ -687,6 +703,94 @@ TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewS
     disk.syncs_fail = false;
     open();
     EXPECT_EQ(prefs::get_int("gold"), gold);
+}
+
+TEST_F(Prefs, AFailedSyncIsTriedAgainOneTwoFourThenEveryEightSecondsAfterItFailed) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    // Longer than the first waits.
+    disk.failing_sync_seconds = 3;
+    disk.syncs_fail = true;
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+
+    // Steps that each change a value.
+    for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
+        prefs::set_int("gold", step);
+        EXPECT_FALSE(prefs::commit());
+        clock::tick();
+    }
+    std::vector<double> waits;  // From the end of each failed sync to the start of the next.
+    for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
+        waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
+    }
+    const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
+    EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
+    disk.syncs_fail = false;
+}
+
+TEST_F(Prefs, AFailedSyncIsDueAtOnceWhenTheSteadyClockWentBack) {
+    FaultyDisk disk;
+    clock::set(1'700'000'000);
+    for (int step = 0; step < 60 * clock::steps_per_second; ++step) clock::tick();
+    open();
+    prefs::set_int("gold", 1);
+    ASSERT_TRUE(prefs::commit());
+    disk.syncs_fail = true;
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+
+    // As when a simulation sets the clock after the store opened: the steady clock starts again from nothing.
+    clock::reset();
+    clock::set(1'700'000'000);
+    disk.syncs_fail = false;
+    prefs::set_int("gold", 2);
+    EXPECT_TRUE(prefs::commit());
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+}
+
+TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFileFails) {
+    FaultyDisk disk;
+    open();
+    prefs::set_int("gold", 7);
+    ASSERT_TRUE(prefs::commit());
+    prefs::set_int("gold", 8);  // For the quit's own commit.
+    // One write into the file fails, and the log takes the commit and is synced.
+    bool failed = false;
+    disk.fails_write = [&](const std::string& name) {
+        return name == file("prefs.db").string() && !std::exchange(failed, true);
+    };
+    EXPECT_TRUE(prefs::close());
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(logged.take_warnings(),
+                testing::ElementsAre("The progress was saved, but its log could not be copied into the saved game, "
+                                     "which the next start does: " +
+                                     file("prefs.db").string() + ": disk I/O error: Input/output error"));
+
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 8}}));
+
+    // A log that holds nothing since the file took it all needs no sync.
+    disk.syncs_fail = true;
+    EXPECT_TRUE(prefs::close());
+    disk.syncs_fail = false;
+    open();
+
+    // The file has no room to grow, and none can be made.
+    for (int key = 0; key < 100; ++key) prefs::set_string(std::to_string(key), std::string(400, 'x'));
+    ASSERT_TRUE(prefs::commit());
+    {
+        const FileSizeLimit full_disk(fs::file_size(file("prefs.db")));
+        EXPECT_TRUE(prefs::close());
+    }
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(HasSubstr("The spare copy of the saved game was not"),
+                                                             testing::AllOf(HasSubstr("The progress was saved"),
+                                                                            testing::EndsWith("File too large"))));
+    open();
+    EXPECT_EQ(prefs::all().size(), 101);
 }
 
 TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {

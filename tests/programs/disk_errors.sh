@@ -1,18 +1,21 @@
 #!/bin/bash
 # A disk that fails to sync what was written to it, or is full: the game names the system's reason, and a quit whose
-# progress may not be on the disk says so as its last word, with status 1. Takes the build folder.
+# progress may not be on the disk says so as its last word, with status 1. A quit whose log is on the disk is saved,
+# though the log could not be copied into the file. Takes the build folder.
 source "$(dirname "$0")/expect.sh"
 export LUA_PATH="$(dirname "$0")/../play/lib/?.lua;;"
 data=$work/data
 
-# The game's own processes run with the syncs of their files failing while this file exists. Only they load the shim:
-# in a sanitized build it brings the sanitizer, which other programs (xvfb-run's among them) cannot bear.
-export FAIL_SYNCS_WHILE=$work/failing SYNC_SHIM=$build/failing_syncs.so
+# The game's own processes run with the syncs of their files failing while this file exists, and the writes into
+# prefs.db while the second does. Only they load the shim: in a sanitized build it brings the sanitizer, which other
+# programs (xvfb-run's among them) cannot bear.
+export FAIL_SYNCS_WHILE=$work/failing FAIL_SAVE_WRITES_WHILE=$work/failing_writes SYNC_SHIM=$build/failing_syncs.so
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 eval "plain_$(declare -f drive)"  # expect.sh's drive, with the shim
 drive() { LD_PRELOAD=$SYNC_SHIM plain_drive "$@"; }
 FAIL='io.open(os.getenv("FAIL_SYNCS_WHILE"), "w"):close()'
 HEAL='os.remove(os.getenv("FAIL_SYNCS_WHILE"))'
+FAIL_WRITES='io.open(os.getenv("FAIL_SAVE_WRITES_WHILE"), "w"):close()'
 
 PLAY='local play = require "play"; play.start(); play.mine_until(play.ore() + 5)'
 WHOLE="$PLAY; print('house ' .. play.house_level() .. ', gold ' .. play.gold())"
@@ -27,13 +30,15 @@ last_line() {
 }
 # Checks the save with the disk mended, and starts the next case from a fresh copy.
 expect_whole() {
-    rm -f "$FAIL_SYNCS_WHILE"
+    rm -f "$FAIL_SYNCS_WHILE" "$FAIL_SAVE_WRITES_WHILE"
     expect 0 "house 3, gold 777" drive "$WHOLE"
     rm -rf "$data"
     cp -r "$work/played" "$data"
 }
 NOT_SAVED="The progress since the last save was not saved, because $data could not be written to: $data/prefs.db: \
 disk I/O error: Input/output error]"
+SAVED_IN_LOG="The progress was saved, but its log could not be copied into the saved game, which the next start does: \
+$data/prefs.db: disk I/O error: Input/output error]"
 
 expect 0 "" drive "require('play').skip_ahead { house = 3, gold = 777, built = { 'shop' } }; $PLAY"
 cp -r "$data" "$work/played"
@@ -117,22 +122,31 @@ expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; game.away(60); play.mine_un
 rm -f "$FAIL_SYNCS_WHILE"
 expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
+# A quit where only the copying of the log into prefs.db fails. The disk confirmed the log, which holds every step.
+expect 0 "$SAVED_IN_LOG" last_line drive "$PLAY; $FAIL_WRITES; play.mine_until(play.ore() + 5)
+    io.open('$work/ore', 'w'):write(play.ore()):close()"
+rm -f "$FAIL_SAVE_WRITES_WHILE"
+expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
+expect_whole
 
-# The real game on a private display, until its window shows. Then the syncs fail, and once it has written what the
-# disk cannot confirm, which a sanitized game takes seconds to do, it is asked to quit as a desktop that logs out would.
-quit_while_syncs_fail() {
+# The real game on a private display, until its window shows. Then the file SWITCH is made, and once the game has
+# written since, which a sanitized game takes seconds to do, it is asked to quit as a desktop that logs out would.
+# quit_once_failing SWITCH
+quit_once_failing() {
     xvfb-run -a -s '-screen 0 720x1280x24' bash -c '
         SDL_AUDIODRIVER=none LD_PRELOAD=$SYNC_SHIM "$1" --data "$2" --size 270x480 &
         timeout 60 xdotool search --sync --onlyvisible --name "^Skerry$" >/dev/null
-        touch "$FAIL_SYNCS_WHILE"
+        touch "$3"
         for ((tenths = 0; tenths < 600; ++tenths)); do
-            [ "$2/prefs.db-wal" -nt "$FAIL_SYNCS_WHILE" ] && break
+            [ "$2/prefs.db-wal" -nt "$3" ] && break
             sleep 0.1
         done
         kill -TERM $!
-        wait $!' - "$build/skerry" "$data"
+        wait $!' - "$build/skerry" "$data" "$1"
 }
-expect 1 "$NOT_SAVED" last_line quit_while_syncs_fail
+expect 1 "$NOT_SAVED" last_line quit_once_failing "$FAIL_SYNCS_WHILE"
+expect_whole
+expect 0 "$SAVED_IN_LOG" last_line quit_once_failing "$FAIL_SAVE_WRITES_WHILE"
 expect_whole
 
 exit $((failures > 0))
