@@ -278,6 +278,27 @@ TEST_F(UpdateTest, APartHoldingEveryListedByteIsCheckedAndPutInPlace) {
     }
 }
 
+TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
+    // A folder stands at the final name, whether the file came now or was saved whole by an earlier run.
+    int version = 0;
+    for (const bool saved : {false, true}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        std::filesystem::create_directories(cached(name) / "inside");
+        if (saved) files::write(cached(name + ".temp"), second);
+        update();
+        EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("SafeRenameFile failed"),
+                                                      HasSubstr("Download Error the file cannot be replaced")))
+            << saved;
+        EXPECT_TRUE(entry(name)->needupdate) << saved;
+        EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
+
+        std::filesystem::remove_all(cached(name));
+        update();
+        EXPECT_EQ(files::read(cached(name)), second) << saved;
+    }
+}
+
 struct BadCase {
     const char* name;
     enum { index, list, file } target;
@@ -454,6 +475,28 @@ TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
     EXPECT_TRUE(files::read(cached(table)) == large);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+}
+
+TEST_F(UpdateTest, ACompletePartWaitingForItsTurnOutlivesTheCacheGivingWay) {
+    // Two downloads taken whole from their partial files are answered one a frame; the cache gives way between.
+    const std::vector<std::string> names = {"tables/a.txt", "tables/b.txt"};
+    server.publish(1, {{names[0], second}, {names[1], second}});
+    for (const auto& name : names) files::write(cached(name + ".temp"), second);
+    UpdateHelper::Instance().BeginUpdate(server.pattern(), {Const::RES_GROUP(), "music"}, 5, true);
+    const auto one_answered = [&] {
+        return std::ranges::count_if(names, [](const auto& name) { return entry(name) && !entry(name)->needupdate; });
+    };
+    ASSERT_TRUE(wait_until([&] { return one_answered() > 0; }, 10));
+    ASSERT_EQ(one_answered(), 1);
+    EXPECT_GT(EmptyCache(), 0u);
+    ASSERT_TRUE(settle());
+    logged.take_warnings();
+    for (const auto& name : names) {
+        EXPECT_EQ(entry(name)->state == ResState_UseDownloaded, exists(cached(name))) << name;
+    }
+    for (const auto& name : names) EXPECT_THAT(server.requests(server.file_path(name)), IsEmpty()) << name;
+    update();
+    for (const auto& name : names) EXPECT_EQ(files::read(cached(name)), second) << name;
 }
 
 TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {

@@ -141,7 +141,6 @@ std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t list
     if (bytes && bytes->size() == listed && (!verify || verify(*bytes))) {
         GameLog::Info("(DownTaskHandler) {} already holds the whole listed file, and is put in place",
                       temp_path_.string());
-        PutInPlace();
         TotalFileSize = CurFileSize;
         return bytes;
     }
