@@ -235,6 +235,22 @@ TEST_F(UpdateTest, AListWithANumberThatIsNoCountOrSizeIsRefusedSayingWhy) {
     }
 }
 
+TEST_F(UpdateTest, AnIndexWithANumberThatIsNoCountOrVersionIsRefusedSayingWhy) {
+    install_first_edition();
+    server.publish(2, {{table, second}});
+    for (const auto& [index, refusal] :
+         {std::pair(std::string("Ver:99999999999999\n"), "\"99999999999999\" is out of range"),
+          std::pair("Ver:3\n" + Const::RES_GROUP() + "|h|x\n", "\"x\" is not a whole number")}) {
+        server.serve_index(index);
+        update();
+        EXPECT_THAT(logged.take_warnings(), ElementsAre(AllOf(HasSubstr(Const::FILE_VERSION()), HasSubstr(refusal))));
+        EXPECT_EQ(server.requests(server.list_path()).size(), 1u) << refusal;
+    }
+    server.publish(2, {{table, second}});
+    update();
+    EXPECT_EQ(files::read(cached(table)), second);
+}
+
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
     const std::string empty = "tables/empty.txt";
     server.publish(1, {{empty, ""}, {table, first}});
