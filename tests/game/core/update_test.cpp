@@ -504,6 +504,7 @@ TEST_F(UpdateTest, ACompletePartWaitingForItsTurnOutlivesTheCacheGivingWay) {
     };
     ASSERT_TRUE(wait_until([&] { return one_answered() > 0; }, 10));
     ASSERT_EQ(one_answered(), 1);
+    const SmallDisk disk(data_folder() / "vercache", 1 << 20);  // What the emptying frees, whatever else the disk does.
     EXPECT_GT(EmptyCache(), 0u);
     ASSERT_TRUE(settle());
     logged.take_warnings();
