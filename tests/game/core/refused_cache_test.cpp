@@ -85,18 +85,23 @@ TEST_F(RefusedCacheTest, APartOfADownloadThatIsNoRegularFileIsDroppedAndTheFileF
 }
 
 TEST_F(RefusedCacheTest, ALinkAtThePartOfADownloadIsNeverWrittenThrough) {
-    const std::string table = "tables/extra.txt", bytes(1200, 'x');
-    server.publish(1, {{table, bytes}});
-    const files::TemporaryFolder elsewhere;
-    const files::Path target = elsewhere.path() / "target";
+    const std::string bytes(1200, 'x');
+    // A second name of another file is no part of ours either. It must lie on the same disk as the cache.
+    const files::Path target = data_folder() / "target";
     files::write(target, "kept");
-    std::filesystem::create_directories(cached(table).parent_path());
-    std::filesystem::create_symlink(target, cached(table + ".temp"));
-    update();
-    EXPECT_EQ(files::read(target), "kept");
-    EXPECT_EQ(files::read(cached(table)), bytes);
-    EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre(""));  // No range: the whole file.
-    EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr("a link"))));
+    int version = 0;
+    for (const auto& [hard, refusal] : {std::pair(false, "a link"), std::pair(true, "another name")}) {
+        const std::string table = fmt::format("tables/file{}.txt", ++version);
+        server.publish(version, {{table, bytes}});
+        std::filesystem::create_directories(cached(table).parent_path());
+        hard ? std::filesystem::create_hard_link(target, cached(table + ".temp"))
+             : std::filesystem::create_symlink(target, cached(table + ".temp"));
+        update();
+        EXPECT_EQ(files::read(target), "kept") << refusal;
+        EXPECT_EQ(files::read(cached(table)), bytes) << refusal;
+        EXPECT_THAT(server.requests(server.file_path(table)), ElementsAre("")) << refusal;  // The whole file.
+        EXPECT_THAT(logged.take_warnings(), Contains(AllOf(HasSubstr(cached(table + ".temp")), HasSubstr(refusal))));
+    }
 
     // Nor one that is planted while the download is under way: from the first byte the name is taken back, and an
     // attempt that goes on from earlier bytes fails.

@@ -76,6 +76,12 @@ public:
         bodies_[file_path(name)] = std::move(bytes);
     }
 
+    /// Replaces the version index that `publish` wrote.
+    void serve_index(std::string text) {
+        const std::lock_guard lock(mutex_);
+        bodies_[game::Const::FILE_VERSION()] = std::move(text);
+    }
+
     void misbehave(std::string path, Fault fault) {
         const std::lock_guard lock(mutex_);
         faulty_path_ = std::move(path);

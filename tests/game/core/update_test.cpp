@@ -235,6 +235,22 @@ TEST_F(UpdateTest, AListWithANumberThatIsNoCountOrSizeIsRefusedSayingWhy) {
     }
 }
 
+TEST_F(UpdateTest, AnIndexWithANumberThatIsNoCountOrVersionIsRefusedSayingWhy) {
+    install_first_edition();
+    server.publish(2, {{table, second}});
+    for (const auto& [index, refusal] :
+         {std::pair(std::string("Ver:99999999999999\n"), "\"99999999999999\" is out of range"),
+          std::pair("Ver:3\n" + Const::RES_GROUP() + "|h|x\n", "\"x\" is not a whole number")}) {
+        server.serve_index(index);
+        update();
+        EXPECT_THAT(logged.take_warnings(), ElementsAre(AllOf(HasSubstr(Const::FILE_VERSION()), HasSubstr(refusal))));
+        EXPECT_EQ(server.requests(server.list_path()).size(), 1u) << refusal;
+    }
+    server.publish(2, {{table, second}});
+    update();
+    EXPECT_EQ(files::read(cached(table)), second);
+}
+
 TEST_F(UpdateTest, AFileListedAsEmptyIsDownloadedOnce) {
     const std::string empty = "tables/empty.txt";
     server.publish(1, {{empty, ""}, {table, first}});
@@ -275,6 +291,27 @@ TEST_F(UpdateTest, APartHoldingEveryListedByteIsCheckedAndPutInPlace) {
         EXPECT_EQ(files::read(cached(name)), listed) << version;
         EXPECT_FALSE(exists(cached(name + ".temp"))) << version;
         EXPECT_EQ(entry(name)->ToString(), name + "|" + ListHash(listed) + "|" + std::to_string(listed.size()) + "|2");
+    }
+}
+
+TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
+    // A folder stands at the final name, whether the file came now or was saved whole by an earlier run.
+    int version = 0;
+    for (const bool saved : {false, true}) {
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        std::filesystem::create_directories(cached(name) / "inside");
+        if (saved) files::write(cached(name + ".temp"), second);
+        update();
+        EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("SafeRenameFile failed"),
+                                                      HasSubstr("Download Error the file cannot be replaced")))
+            << saved;
+        EXPECT_TRUE(entry(name)->needupdate) << saved;
+        EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
+
+        std::filesystem::remove_all(cached(name));
+        update();
+        EXPECT_EQ(files::read(cached(name)), second) << saved;
     }
 }
 
@@ -530,6 +567,29 @@ TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
     EXPECT_TRUE(files::read(cached(table)) == large);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
+}
+
+TEST_F(UpdateTest, ACompletePartWaitingForItsTurnOutlivesTheCacheGivingWay) {
+    // Two downloads taken whole from their partial files are answered one a frame; the cache gives way between.
+    const std::vector<std::string> names = {"tables/a.txt", "tables/b.txt"};
+    server.publish(1, {{names[0], second}, {names[1], second}});
+    for (const auto& name : names) files::write(cached(name + ".temp"), second);
+    UpdateHelper::Instance().BeginUpdate(server.pattern(), {Const::RES_GROUP(), "music"}, 5, true);
+    const auto one_answered = [&] {
+        return std::ranges::count_if(names, [](const auto& name) { return entry(name) && !entry(name)->needupdate; });
+    };
+    ASSERT_TRUE(wait_until([&] { return one_answered() > 0; }, 10));
+    ASSERT_EQ(one_answered(), 1);
+    const SmallDisk disk(data_folder() / "vercache", 1 << 20);  // What the emptying frees, whatever else the disk does.
+    EXPECT_GT(EmptyCache(), 0u);
+    ASSERT_TRUE(settle());
+    logged.take_warnings();
+    for (const auto& name : names) {
+        EXPECT_EQ(entry(name)->state == ResState_UseDownloaded, exists(cached(name))) << name;
+    }
+    for (const auto& name : names) EXPECT_THAT(server.requests(server.file_path(name)), IsEmpty()) << name;
+    update();
+    for (const auto& name : names) EXPECT_EQ(files::read(cached(name)), second) << name;
 }
 
 TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {

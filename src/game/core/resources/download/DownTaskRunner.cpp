@@ -39,16 +39,10 @@ void DownTaskRunner::WebRequest() {
 }
 
 bool DownTaskRunner::TakeSaved() {
-    Response response{.url = task->url};
-    try {
-        auto bytes = handler->CompleteSaved(*task->size, task->verify);
-        if (!bytes) return false;
-        response.bytes = std::move(*bytes);
-    } catch (const std::runtime_error& fault) {
-        response.error = fault.what();
-    }
+    auto bytes = handler->CompleteSaved(*task->size, task->verify);
+    if (!bytes) return false;
     www.reset();
-    saved_ = std::move(response);
+    saved_ = Response{.url = task->url, .bytes = std::move(*bytes)};
     return true;
 }
 
@@ -108,8 +102,17 @@ void DownTaskRunner::RefuseForRoom(Response& response) {
 
 Response DownTaskRunner::Finish() {
     if (saved_) {
+        Response response = *std::exchange(saved_, std::nullopt);
+        // Only now, as a download is when it is answered: until then the partial file is a download under way, which
+        // the cache keeps when it gives way to the save.
+        try {
+            handler->PutInPlace();
+        } catch (const std::runtime_error& fault) {
+            response.bytes.clear();
+            response.error = fault.what();
+        }
         handler.reset();
-        return *std::exchange(saved_, std::nullopt);
+        return response;
     }
     Response response{.url = task->url};
     if (!www->succeeded()) {

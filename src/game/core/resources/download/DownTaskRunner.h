@@ -38,8 +38,8 @@ public:
 
 private:
     void WebRequest();
-    /// Takes what earlier runs saved when it already holds the listed size, with no request. False when a request is
-    /// needed.
+    /// Takes what earlier runs saved when it already holds the listed file, with no request; it is put in place when it
+    /// is answered. False when a request is needed.
     bool TakeSaved();
     /// Ends the request. What a download has received stays on disk for the next attempt.
     void Abort();

@@ -20,14 +20,19 @@ std::uint64_t claimed_by_all = 0;
 DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes)
     : mPath(std::move(path)), temp_path_(mPath.string() + ".temp"), most_bytes_(most_bytes) {
     try {
-        // Appending to a FIFO would wait for a reader, and a link planted at the name would turn the download to the
-        // file that it points to: such a leftover is removed and the download starts afresh.
+        // Appending to a FIFO would wait for a reader, and a link planted at the name, or a second name of another
+        // file, would turn the download to that file: such a leftover is removed, which leaves the file that it names,
+        // and the download starts afresh.
         std::error_code unknown;  // Any other fault shows when the file is written.
         if (std::filesystem::is_symlink(temp_path_, unknown)) {
             throw platform::files::Refused(
                 fmt::format("{} is a link, and is not written through", temp_path_.string()));
         }
         platform::files::check_regular(temp_path_);
+        if (const auto names = std::filesystem::hard_link_count(temp_path_, unknown); !unknown && names > 1) {
+            throw platform::files::Refused(
+                fmt::format("{} is another name of a file, and is not written through", temp_path_.string()));
+        }
     } catch (const platform::files::Refused& refusal) {
         GameLog::Warn(refusal.what());
         FileUtility::SafeDeleteFile(temp_path_);
@@ -141,7 +146,6 @@ std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t list
     if (bytes && bytes->size() == listed && (!verify || verify(*bytes))) {
         GameLog::Info("(DownTaskHandler) {} already holds the whole listed file, and is put in place",
                       temp_path_.string());
-        PutInPlace();
         TotalFileSize = CurFileSize;
         return bytes;
     }

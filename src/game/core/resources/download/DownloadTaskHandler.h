@@ -28,10 +28,12 @@ public:
     /// Throws, and discards the temporary file, when it is not the complete and expected file.
     std::string Complete(const platform::http::Request& request, const DownTask::Verify& verify);
     /// A temporary file that already holds `listed` bytes, as a run that ended before moving it leaves, is checked as
-    /// `Complete` checks a download and moved to its final name, with no request; then the whole file is returned. One
-    /// that fails its check is deleted, and nothing is returned, so that the request asks for the file from its first
-    /// byte. Throws, and discards the temporary file, when it cannot be moved.
+    /// `Complete` checks a download, with no request; then the whole file is returned, to be moved by `PutInPlace`.
+    /// One that fails its check is deleted, and nothing is returned, so that the request asks for the file from its
+    /// first byte.
     std::optional<std::string> CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify);
+    /// Moves the temporary file to its final name. Throws, and discards the temporary file, when it cannot be moved.
+    void PutInPlace();
     /// Deletes the temporary file, so that the next attempt starts from the first byte.
     void CleanTemp();
 
@@ -59,8 +61,6 @@ private:
     void CheckRoom(std::uint64_t bytes);
     /// Counts the bytes that this download is yet to write against the disk's room.
     void Claim(std::uint64_t bytes);
-    /// Moves the temporary file to its final name, or fails.
-    void PutInPlace();
     /// Deletes the temporary file and throws the fault.
     [[noreturn]] void Fail(const std::string& fault);
     ResError FindFault(const platform::http::Request& request, std::string_view bytes,

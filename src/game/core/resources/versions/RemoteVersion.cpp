@@ -41,6 +41,7 @@ void RemoteVersion::OnIndex(const Response& index, const std::vector<std::string
     try {
         ReadVerAll(index.Text());
     } catch (const std::exception& error) {
+        log::warning("(ver){} is refused: {}", Const::FILE_VERSION(), error.what());
         return Report(error.what());
     }
 
