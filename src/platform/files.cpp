@@ -257,12 +257,18 @@ void set_data_folder(const Path& folder) {
     std::error_code failure = make_private_folders(folder);
     Path found;
     if (!failure) found = fs::canonical(folder, failure);
+    // A folder on the way that cannot be entered, or written where the folder is to be made, keeps the game out alike.
+    if (failure == std::errc::permission_denied) throw std::runtime_error(unusable_data_folder(folder, EACCES));
     if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
     if (found.native().size() > most_data_folder_bytes) refuse_long_folder(folder, found.native().size());
     // Checked before anything in it is read, so that a folder that cannot be read or entered is refused as one that
-    // cannot be written is.
-    if (::access(found.c_str(), R_OK | W_OK | X_OK) != 0) throw std::runtime_error(unusable_data_folder(found, errno));
+    // cannot be written is; and by the effective user, by whom its files are opened.
+    if (!can_access(found, R_OK | W_OK | X_OK)) throw std::runtime_error(unusable_data_folder(found, errno));
     current_data_folder = found;
+}
+
+bool can_access(const Path& file, int mode) {
+    return ::faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0;
 }
 
 std::string unusable_data_folder(const Path& folder, int error) {
@@ -271,11 +277,11 @@ std::string unusable_data_folder(const Path& folder, int error) {
 }
 
 Path default_data_folder() {
-    // Only an absolute XDG_DATA_HOME counts, and SDL would take an empty or a relative one, or such a HOME, as it is:
-    // the save would be kept in the root folder, or wherever the game was started from.
-    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && Path(data_home).is_absolute())
-        return adopt_folder(SDL_GetPrefPath("", "skerry"), "a folder for saved games");
-    const Path folder = home_folder() / ".local/share/skerry";
+    // Only an absolute XDG_DATA_HOME counts: an empty or a relative one, or such a HOME, would keep the save in the
+    // root folder, or wherever the game was started from.
+    const char* const data_home = std::getenv("XDG_DATA_HOME");
+    const Path folder =
+        data_home && Path(data_home).is_absolute() ? Path(data_home) / "skerry" : home_folder() / ".local/share/skerry";
     make_private_folders(folder);  // Any failure is named by the first use of the folder.
     return folder;
 }

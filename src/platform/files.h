@@ -23,6 +23,9 @@ const Path& data_folder();
 /// Creates the folder when it is missing, for this user alone; throws when it cannot, when the game cannot read, enter
 /// and write it, or when its path is too long for the saved game.
 void set_data_folder(const Path& folder);
+/// As `access`, but judged by the effective user, by whom the game opens its files: whether the file or folder may be
+/// used so (R_OK, W_OK, X_OK, or F_OK for being there). Sets errno when not.
+bool can_access(const Path& file, int mode);
 /// The refusal of a data folder that the game cannot read, enter or write, for the system's error number.
 std::string unusable_data_folder(const Path& folder, int error);
 /// The system's place for this user's game data: `skerry` in XDG_DATA_HOME when that is an absolute path, else in

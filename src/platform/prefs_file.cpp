@@ -102,7 +102,7 @@ public:
             refuse(folder);
         }
         // Without this the first save would fail, in the middle of play.
-        if (access(folder.c_str(), W_OK | X_OK) != 0) refuse(folder);
+        if (!files::can_access(folder, W_OK | X_OK)) refuse(folder);
     }
     ~Lock() { ::close(descriptor_); }
 
@@ -393,7 +393,7 @@ std::optional<std::string> File::read_copy() const {
     const int reason = errno;  // Reading gives up at the call that failed.
     // A copy that is there but fails to read, as on a disk that is going bad, is no missing copy: a new game would be
     // written over it.
-    if (::access(copy_path_.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+    if (!files::can_access(copy_path_, F_OK) && errno == ENOENT) return std::nullopt;
     throw std::runtime_error(
         fmt::format("cannot open the saved game: {} cannot be read: {}", copy_path_.string(), std::strerror(reason)));
 }
@@ -409,7 +409,7 @@ void File::repair_logs() const {
     // write fail.
     for (const std::string ending : {"-shm", "-wal"}) {
         const std::string log = path_.string() + ending;
-        if (access(log.c_str(), F_OK) != 0 || access(log.c_str(), W_OK) == 0) continue;
+        if (!files::can_access(log, F_OK) || files::can_access(log, W_OK)) continue;
         if (ending == "-wal" && fs::file_size(log) != 0) {
             throw std::runtime_error(log + " is read-only and holds the latest progress: allow writing to it");
         }
@@ -428,7 +428,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     int system_reason = 0;  // Kept for the decision to make room.
     try {
         // Checked first: SQLite would open it for reading and leave read-only logs beside it.
-        if (access(path_.c_str(), W_OK) != 0) {
+        if (!files::can_access(path_, W_OK)) {
             throw std::runtime_error(
                 fmt::format("{} is read-only: allow writing to it ({})", path_.string(), std::strerror(errno)));
         }

@@ -116,6 +116,36 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     echo "A data folder of another user is not tried: only root can give one away"
 fi
+# A folder on the way that cannot be entered hides the data folder, whether that is given or the default one, and one
+# that cannot be written keeps it from being made.
+closed=$work/closed
+# in_closed WAY: the game on a data folder in the closed folder, given by --data, XDG_DATA_HOME or HOME.
+in_closed() {
+    case $1 in
+    --data) without_rights "$build/skerry" --data "$closed/data" ;;
+    XDG_DATA_HOME) without_rights env XDG_DATA_HOME="$closed" "$build/skerry" ;;
+    HOME) without_rights env -u XDG_DATA_HOME HOME="$closed" "$build/skerry" ;;
+    esac
+}
+mkdir -p "$closed/data" "$closed/skerry" "$closed/.local/share/skerry"
+chmod 000 "$closed"
+for way in --data:data XDG_DATA_HOME:skerry HOME:.local/share/skerry; do
+    expect 1 "cannot use the data folder $closed/${way#*:}: Permission denied. The game must be able to read and \
+write there" in_closed "${way%%:*}"
+done
+chmod 555 "$closed"
+expect 1 "cannot use the data folder $closed/new: Permission denied. The game must be able to read and write there" \
+    without_rights "$build/skerry" --data "$closed/new"
+chmod 755 "$closed"
+# The folder is judged as the game's files are opened: by the effective user, not the real one.
+if [ "$(id -u)" -eq 0 ]; then
+    chmod go+x "$work" && chmod 700 "$data"
+    expect 1 "$refusal" setpriv --euid=65534 "$build/skerry" --data "$data"
+    echo "$WHOLE" >"$work/script.lua"
+    expect 0 "house 3, gold 777" setpriv --ruid=65534 "$build/drive" --data "$data" "$work/script.lua"
+    chmod go-x "$work"
+    fresh
+fi
 
 # Logs that were left read-only, as by an older refused start, while the game was not running.
 expect 0 "" unprivileged "$PLAY; game.kill()"
