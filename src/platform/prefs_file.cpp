@@ -350,39 +350,43 @@ Values File::load() {
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("cannot open the saved game: {}", failure.what()));
     }
+    // Run again once room was made, it goes on from what the last run did: what was set aside stays so, and a damaged
+    // copy is not tried again.
     Values values;
-    std::vector<std::string> kept;  // The damaged files, by the names they were set aside as.
     if (fs::exists(path_)) {
         const auto damage = try_load(path_, values);
-        if (!damage) return values;
+        if (!damage) return opened(std::move(values));
         log::warning("The saved game is damaged: {}", *damage);
     }
     // Read before anything is set aside, so that a copy that cannot be read leaves the folder as it was.
-    const auto copy = read_copy();
+    const auto copy = copy_damaged_ ? std::nullopt : read_copy();
     // Also when the database is missing: a log left behind would be replayed onto the wrong file.
     if (auto name = set_aside()) {
         log::warning("{} was set aside as {}", path_.string(), *name);
-        kept.push_back(std::move(*name));
+        kept_.push_back(std::move(*name));
     }
-    bool copy_damaged = false;
     if (copy) {
         files::write(path_, *copy);
+        holds_ = Holds::copy;
         const auto damage = try_load(copy_path_, values);
-        if (!damage) {
-            log::warning("Going on from the last good copy of the saved game");
-            return values;
-        }
+        if (!damage) return opened(std::move(values));
         log::warning("The last good copy of the saved game is damaged: {}", *damage);
-        copy_damaged = true;
-        kept.push_back(set_aside().value());
+        copy_damaged_ = true;
+        kept_.push_back(set_aside().value());
     }
     files::write(path_, Database::image_of({}));
+    holds_ = Holds::new_game;
     if (try_load(path_, values)) throw std::runtime_error("cannot create " + path_.string());
-    if (!kept.empty()) {
+    return opened(std::move(values));
+}
+
+Values File::opened(Values values) const {
+    if (holds_ == Holds::copy) log::warning("Going on from the last good copy of the saved game");
+    if (holds_ == Holds::new_game && !kept_.empty()) {
         log::warning("{}, so a new game begins. The damaged {} kept as {}",
-                     copy_damaged && kept.size() > 1 ? "Both the saved game and its last good copy are damaged"
-                                                     : "No saved game could be read",
-                     kept.size() > 1 ? "files were" : "file was", fmt::join(kept, " and "));
+                     copy_damaged_ && kept_.size() > 1 ? "Both the saved game and its last good copy are damaged"
+                                                       : "No saved game could be read",
+                     kept_.size() > 1 ? "files were" : "file was", fmt::join(kept_, " and "));
     }
     return values;
 }

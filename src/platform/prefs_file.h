@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/prefs.h"
@@ -23,7 +24,8 @@ public:
     ~File();
 
     /// Opens the database and returns what it holds, recovering from damage on the way. Throws unless a write to it
-    /// has been seen to go through, and when a read of the file, its log or its last good copy fails.
+    /// has been seen to go through, and when a read of the file, its log or its last good copy fails. Called again, as
+    /// once room was made for it, it goes on from what it had set aside.
     Values load();
 
     /// Stores these keys as they stand in `values`, deleting those that it lacks, in one transaction. Throws on
@@ -57,10 +59,17 @@ private:
     std::optional<std::string> try_load(const files::Path& source, Values& values);
     /// Renames the database and its logs to the next free damaged name and returns that, or nothing if there was none.
     std::optional<std::string> set_aside() const;
+    /// The values of the open database, once what `load` did to open it has been told.
+    Values opened(Values values) const;
 
     files::Path path_, copy_path_;
     std::unique_ptr<Lock> lock_;
     std::unique_ptr<Database> database_;
+    // What `load` has done so far, for a run of it that comes again once room was made.
+    enum class Holds { saved_game, copy, new_game };
+    Holds holds_ = Holds::saved_game;  ///< What the database file holds, as `load` wrote it.
+    std::vector<std::string> kept_;    ///< The damaged files, by the names that they were set aside as.
+    bool copy_damaged_ = false;
 };
 
 }  // namespace platform::prefs

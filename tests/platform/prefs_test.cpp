@@ -924,4 +924,67 @@ TEST_F(Prefs, ASyncThatFailedForWantOfRoomIsTriedAtOnceWhenRoomIsMade) {
     disk::set_free_bytes_reader({});
 }
 
+TEST_F(Prefs, ARecoveryThatMustMakeRoomGoesOnFromWhatItHadSetAside) {
+    open();
+    prefs::set_int("gold", 5);
+    prefs::close();
+    const std::string good = files::read(file("prefs.good.db")).value();
+    const auto damaged = [&](int number) { return file(fmt::format("prefs.damaged-{}.db", number).c_str()).string(); };
+    const std::string both = fmt::format(
+        "Both the saved game and its last good copy are damaged, so a new game begins. The damaged files were kept as "
+        "{} and {}",
+        damaged(1), damaged(2));
+    struct Case {
+        std::optional<std::string> copy;
+        std::optional<rlim_t> most_bytes;  ///< Until room is made; without it, every write of SQLite's fails.
+        std::string told;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {good, std::nullopt, "Going on from the last good copy of the saved game", {"first"}},
+        // No file can grow at all, so the copy cannot be put in place; or a new game cannot, or cannot be opened.
+        {"second", 0, both, {"first", "second"}},
+        {"second", 100, both, {"first", "second"}},
+        {"second", std::nullopt, both, {"first", "second"}},
+        {std::nullopt,
+         100,
+         fmt::format("No saved game could be read, so a new game begins. The damaged file was kept as {}", damaged(1)),
+         {"first"}},
+    };
+    disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
+    for (const Case& test : cases) {
+        for (const auto& name : names_in_folder()) fs::remove(file(name.c_str()));
+        files::write(file("prefs.db"), "first");
+        if (test.copy) files::write(file("prefs.good.db"), *test.copy);
+        std::optional<FaultyDisk> faulty;
+        std::optional<FileSizeLimit> full;
+        if (test.most_bytes) {
+            full.emplace(*test.most_bytes);
+        } else {
+            faulty.emplace().writes_fail_with = ENOSPC;
+        }
+        int calls = 0;
+        disk::set_room_maker([&] {
+            ++calls;
+            if (faulty) faulty->writes_fail_with = 0;
+            full.reset();
+            return std::uint64_t{1} << 20;
+        });
+        open();
+        EXPECT_EQ(calls, 1);
+        const prefs::Values kept_values = test.copy == good ? prefs::Values{{"gold", 5}} : prefs::Values{};
+        EXPECT_EQ(prefs::all(), kept_values);
+        const auto warnings = logged.take_warnings();
+        EXPECT_EQ(std::ranges::count(warnings, test.told), 1) << test.told;
+        const auto copy_damaged = [](const std::string& line) { return line.starts_with("The last good copy"); };
+        EXPECT_EQ(std::ranges::count_if(warnings, copy_damaged), test.kept.size() - 1) << test.told;
+        std::vector<std::string> kept;
+        for (int number = 1; fs::exists(damaged(number)); ++number) kept.push_back(*files::read(damaged(number)));
+        EXPECT_EQ(kept, test.kept) << test.told;
+        prefs::close();
+    }
+    disk::set_room_maker({});
+    disk::set_free_bytes_reader({});
+}
+
 }  // namespace

@@ -87,6 +87,11 @@ if unshare -rm true 2>/dev/null; then
     # another reason leaves the cache alone.
     expect 0 "the cache was kept" on_small_disk size=64m,nr_inodes=0 "" "$PLAY; $FAIL; game.away(60); $HEAL; game.errors()
         print(table.concat(game.log(), '\n'):match('needed room') and 'the cache was emptied' or 'the cache was kept')"
+    # Both files of the save are damaged on a full disk: the start makes room as it recovers, and names each damaged
+    # file, kept once.
+    expect 0 "The damaged files were kept as $work/disk/data/prefs.damaged-1.db and $work/disk/data/prefs.damaged-2.db" \
+        on_small_disk size=2m 'echo first >"$DISK/data/prefs.db" && echo second >"$DISK/data/prefs.good.db" &&
+        rm -f "$DISK/data/prefs.db-wal" "$DISK/data/prefs.db-shm"; '"$FILL_BYTES" "$PLAY"
     # A full disk of the player's mounted at `analytics`: emptying the cache would free nothing there.
     expect 0 "the cache was kept" on_small_disk size=64m 'mkdir -p "$DISK/data/analytics" &&
         mount -t tmpfs -o size=16k tmpfs "$DISK/data/analytics" && cat /dev/zero >"$DISK/data/analytics/filler" 2>/dev/null' "$PLAY
