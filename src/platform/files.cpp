@@ -332,8 +332,9 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
 }
 
 void write(const Path& file, std::string_view bytes) {
-    // The game's own files come before what can be fetched again, as the saved game does.
-    disk::with_room(file, [&] { write_through_draft(file, bytes); });
+    // The game's own files come before what can be fetched again, as the saved game does. The room is wanted where the
+    // draft is written, beside the file: a link at its name is replaced, not followed.
+    disk::with_room(file.parent_path(), [&] { write_through_draft(file, bytes); });
 }
 
 void remove_drafts(const Path& folder) {

@@ -4,16 +4,19 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/digest.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/input.h"
@@ -105,6 +108,48 @@ TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_EQ(files::read(folder.path() / "taken/inner"), "kept");
     EXPECT_EQ(files::read(folder.path() / "missing"), std::nullopt);
+}
+
+TEST(Files, AWriteAtALinkToAnotherDiskMakesRoomOnTheDiskOfItsFolder) {
+    // The draft is written beside the link, which the rename then replaces: the write wants room where the link lies.
+    const files::TemporaryFolder folder;
+    struct stat here {
+    }, there{};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other disk at /dev/shm";
+    std::string elsewhere = "/dev/shm/skerry-XXXXXX";
+    const int descriptor = ::mkstemp(elsewhere.data());
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    const auto link = folder.path() / "prefs.good.db";
+    std::filesystem::create_symlink(elsewhere, link);
+
+    // As if the disk of the folder filled up: every write fails until room is made.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{0, normal.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    int calls = 0;
+    disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
+    disk::set_room_maker(
+        [&] {
+            ++calls;
+            setrlimit(RLIMIT_FSIZE, &normal);
+            return std::uint64_t{1} << 20;
+        },
+        folder.path());
+    EXPECT_NO_THROW(files::write(link, "copy"));
+    setrlimit(RLIMIT_FSIZE, &normal);
+    signal(SIGXFSZ, SIG_DFL);
+    disk::set_room_maker({});
+    disk::set_free_bytes_reader({});
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(files::read(link), "copy");
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(files::read(elsewhere), "");
+    std::filesystem::remove(elsewhere);
 }
 
 TEST(Files, ALinkPlantedAtTheNameOfADraftCannotTurnAWriteToAnotherFile) {
