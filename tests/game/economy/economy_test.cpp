@@ -159,6 +159,8 @@ TEST_F(Economy, AnUnreadableSavedHaulIsLoggedAndRolledAgain) {
         R"({"num":5,"coin":1.5,"dim":1,"lia":[]})",
         R"({"num":5,"coin":null,"dim":1,"lia":[]})",
         R"({"num":5,"coin":1,"dim":1,"lia":[{"places":[1]}]})",
+        R"({"num":5,"coin":1,"dim":1,"lia":[{"name":"沉船","places":[1.5]}]})",
+        R"({"num":5,"coin":1,"dim":1,"lia":[{"name":"沉船","places":[true]}]})",
     };
     for (const char* damaged : unreadable) {
         SavedText("Building_Submarine_haul").Set(damaged);

@@ -34,6 +34,15 @@ bool IsPiece(const std::string& category, int place) {
     return places && places->contains(place);
 }
 
+// A category's name, and the places of its pieces as whole numbers: read as numbers, 1.5 or true would be place 1.
+bool IsStoredPieces(const Json& category) {
+    if (!category.is_object()) return false;
+    const Json* name = find_json_field(category, "name");
+    const Json* places = find_json_field(category, "places");
+    return name && name->is_string() && places && places->is_array() &&
+           std::ranges::all_of(*places, [](const Json& place) { return place.is_number_integer(); });
+}
+
 // `Store` writes every key, and each amount as a whole number. A haul that lacks one, such as `{}`, is not one that
 // was rolled, and reading it with the defaults would show and pay nothing.
 bool IsStoredHaul(const Json& json) {
@@ -43,9 +52,7 @@ bool IsStoredHaul(const Json& json) {
         if (!field || !field->is_number_integer()) return false;
     }
     const Json* pieces = find_json_field(json, "lia");
-    return pieces && pieces->is_array() && std::ranges::all_of(*pieces, [](const Json& category) {
-               return category.is_object() && find_json_field(category, "name") && find_json_field(category, "places");
-           });
+    return pieces && pieces->is_array() && std::ranges::all_of(*pieces, IsStoredPieces);
 }
 
 std::optional<SavedHaul> Parse(const std::string& text) {
