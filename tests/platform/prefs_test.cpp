@@ -706,30 +706,47 @@ TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewS
 }
 
 TEST_F(Prefs, AFailedSyncIsTriedAgainOneTwoFourThenEveryEightSecondsAfterItFailed) {
-    FaultyDisk disk;
-    clock::set(1'700'000'000);
-    open();
-    prefs::set_int("gold", 1);
-    ASSERT_TRUE(prefs::commit());
-    // Longer than the first waits.
-    disk.failing_sync_seconds = 3;
-    disk.syncs_fail = true;
-    prefs::back_up();
-    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    // The first sync that fails is a check's, or the one by which the first step after a check starts the log anew.
+    for (const bool at_a_check : {true, false}) {
+        SCOPED_TRACE(at_a_check ? "at a check" : "at a step");
+        FaultyDisk disk;
+        clock::set(1'700'000'000);
+        open();
+        prefs::set_int("gold", 1);
+        ASSERT_TRUE(prefs::commit());
+        if (!at_a_check) prefs::back_up();
+        // Longer than the first waits.
+        disk.failing_sync_seconds = 3;
+        disk.syncs_fail = true;
+        if (at_a_check) prefs::back_up();
 
-    // Steps that each change a value.
-    for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
-        prefs::set_int("gold", step);
-        EXPECT_FALSE(prefs::commit());
-        clock::tick();
+        // Steps that each change a value.
+        for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
+            prefs::set_int("gold", step + 2);
+            EXPECT_FALSE(prefs::commit());
+            clock::tick();
+        }
+        EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+        std::vector<double> waits;  // From the end of each failed sync to the start of the next.
+        for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
+            waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
+        }
+        const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
+        EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
+
+        // Once the disk confirms the syncs, a step within eight seconds writes what waited.
+        disk.syncs_fail = false;
+        int steps = 0;
+        for (; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
+        EXPECT_LE(steps, 8 * clock::steps_per_second);
+        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+        const int gold = prefs::get_int("gold");
+        EXPECT_TRUE(prefs::close());
+        open();
+        EXPECT_EQ(prefs::get_int("gold"), gold);
+        prefs::close();
+        clock::reset();
     }
-    std::vector<double> waits;  // From the end of each failed sync to the start of the next.
-    for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
-        waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
-    }
-    const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
-    EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
-    disk.syncs_fail = false;
 }
 
 TEST_F(Prefs, AFailedSyncIsDueAtOnceWhenTheSteadyClockWentBack) {
