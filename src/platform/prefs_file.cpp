@@ -218,12 +218,14 @@ public:
             // SQLite's checkpoint syncs the log first as well, but its error would not tell which step failed. A log
             // that holds nothing since the last checkpoint needs no sync, unless the last sync failed.
             if (log_pages_ > 0 || retried) sync_log();
-            log_synced_ = true;
+            log_synced_ = !log_sync_failed_;
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
         } catch (const std::exception&) {
             back_off();
             throw;
         }
+        // The file holds what the log held, and its disk confirmed it.
+        log_sync_failed_ = false;
         unsynced_ = false;
         retry_seconds_ = 0;
         log_pages_ = 0;
@@ -232,7 +234,9 @@ public:
     void retry_checkpoint_now() { retry_seconds_ = 0; }
 
     /// Whether the last checkpoint saw the disk confirm the log, which holds every commit since the one before, even
-    /// if copying it into the file failed after that.
+    /// if copying it into the file failed after that. Not after a sync of the log that failed, until the file holds
+    /// all that the log held then: the system may drop the writes that it could not make, and a later sync that goes
+    /// through does not show them on the disk.
     bool log_synced() const { return log_synced_; }
 
 private:
@@ -261,7 +265,10 @@ private:
         if (!log || !log->pMethods) return;  // Never opened, so it holds no commit.
         const int result = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
         const int system_error = errno;
-        if (result != SQLITE_OK) fail(result & 0xff, result, sqlite3_errstr(result), system_error);
+        if (result == SQLITE_OK) return;
+        // A log that holds no commit yet is written anew by the next, header and all.
+        if (log_pages_ > 0) log_sync_failed_ = true;
+        fail(result & 0xff, result, sqlite3_errstr(result), system_error);
     }
 
     static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
@@ -340,6 +347,7 @@ private:
     double tried_at_ = 0;    ///< When the last sync failed, by the steady clock.
     double retry_seconds_ = 0;
     bool log_synced_ = false;
+    bool log_sync_failed_ = false;  ///< Since the file last took all of the log.
 };
 
 File::File(const files::Path& folder)

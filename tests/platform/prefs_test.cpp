@@ -810,6 +810,44 @@ TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFile
     EXPECT_EQ(prefs::all().size(), 101);
 }
 
+TEST_F(Prefs, ALogWhoseSyncFailedIsNotSavedByALaterSyncUntilTheFileHoldsAllOfIt) {
+    FaultyDisk disk;
+    const auto writes_fail = [&](bool fail) {
+        disk.fails_write = [this, fail](const std::string& name) { return fail && name == file("prefs.db").string(); };
+    };
+    const auto sync_fails_with_a_step_in_the_log = [&](int gold) {
+        prefs::set_int("gold", gold);
+        ASSERT_TRUE(prefs::commit());
+        disk.syncs_fail = true;
+        prefs::back_up();
+        disk.syncs_fail = false;
+        EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    };
+    open();
+    // The system may drop what it failed to write, so a sync that goes through after one that failed does not show
+    // the step on the disk. The quit's copy of the log into the file fails.
+    sync_fails_with_a_step_in_the_log(7);
+    prefs::set_int("gold", 8);
+    writes_fail(true);
+    EXPECT_FALSE(prefs::close());
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("was not saved")));
+    writes_fail(false);
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), 8);
+
+    // Once a check copies all of the log into the file, the sync of the log tells again.
+    sync_fails_with_a_step_in_the_log(9);
+    prefs::back_up();
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+    prefs::set_int("gold", 10);
+    writes_fail(true);
+    EXPECT_TRUE(prefs::close());
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(HasSubstr("The progress was saved")));
+    writes_fail(false);
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), 10);
+}
+
 TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {
     open();
     // Each step writes a page or more, so the log would grow without end.
