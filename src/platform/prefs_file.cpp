@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -198,6 +199,9 @@ public:
             write_rows(keys, values);
             run(fmt::format("PRAGMA user_version = {}; COMMIT", checksum_of(values)).c_str());
         } catch (...) {
+            // A commit syncs the log only as it starts it anew, once a checkpoint has copied all of it. That sync
+            // waits for the disk as a checkpoint's does, and is tried again as one.
+            if (sqlite3_extended_errcode(connection_.get()) == SQLITE_IOERR_FSYNC) back_off();
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
@@ -208,20 +212,20 @@ public:
 
     /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
     void checkpoint() {
-        unsynced_ = true;
+        const bool retried = std::exchange(unsynced_, true);
         log_synced_ = false;
         try {
             // SQLite's checkpoint syncs the log first as well, but its error would not tell which step failed. A log
-            // that holds nothing since the last checkpoint needs no sync.
-            if (log_pages_ > 0) sync_log();
-            log_synced_ = true;
+            // that holds nothing since the last checkpoint needs no sync, unless the last sync failed.
+            if (log_pages_ > 0 || retried) sync_log();
+            log_synced_ = !log_sync_failed_;
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
         } catch (const std::exception&) {
-            // From when the disk answered: a sync may take longer to fail than the wait.
-            tried_at_ = clock::steady_now();
-            retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
+            back_off();
             throw;
         }
+        // The file holds what the log held, and its disk confirmed it.
+        log_sync_failed_ = false;
         unsynced_ = false;
         retry_seconds_ = 0;
         log_pages_ = 0;
@@ -230,15 +234,24 @@ public:
     void retry_checkpoint_now() { retry_seconds_ = 0; }
 
     /// Whether the last checkpoint saw the disk confirm the log, which holds every commit since the one before, even
-    /// if copying it into the file failed after that.
+    /// if copying it into the file failed after that. Not after a sync of the log that failed, until the file holds
+    /// all that the log held then: the system may drop the writes that it could not make, and a later sync that goes
+    /// through does not show them on the disk.
     bool log_synced() const { return log_synced_; }
 
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
-    /// A failed checkpoint is tried again by a commit this long after it failed, then after twice as long each time, up
-    /// to the longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
+    /// A failed sync is tried again by a commit this long after it failed, then after twice as long each time, up to
+    /// the longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
     static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
+
+    /// After a failed sync, from when the disk answered: a sync may take longer to fail than the wait.
+    void back_off() {
+        unsynced_ = true;
+        tried_at_ = clock::steady_now();
+        retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
+    }
 
     bool retry_due() const {
         const double now = clock::steady_now();
@@ -252,7 +265,10 @@ private:
         if (!log || !log->pMethods) return;  // Never opened, so it holds no commit.
         const int result = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
         const int system_error = errno;
-        if (result != SQLITE_OK) fail(result & 0xff, result, sqlite3_errstr(result), system_error);
+        if (result == SQLITE_OK) return;
+        // A log that holds no commit yet is written anew by the next, header and all.
+        if (log_pages_ > 0) log_sync_failed_ = true;
+        fail(result & 0xff, result, sqlite3_errstr(result), system_error);
     }
 
     static int count_log_pages(void* database, sqlite3*, const char*, int pages) {
@@ -327,10 +343,11 @@ private:
     std::string label_;
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
-    bool unsynced_ = false;  ///< The last checkpoint failed, so commits since then may not be on the disk.
-    double tried_at_ = 0;    ///< When the last checkpoint failed, by the steady clock.
+    bool unsynced_ = false;  ///< The last sync of the log failed, so commits since then may not be on the disk.
+    double tried_at_ = 0;    ///< When the last sync failed, by the steady clock.
     double retry_seconds_ = 0;
     bool log_synced_ = false;
+    bool log_sync_failed_ = false;  ///< Since the file last took all of the log.
 };
 
 File::File(const files::Path& folder)

@@ -37,7 +37,8 @@ public:
     /// Waits until every write is on the disk. Throws when the disk does not confirm them.
     void sync();
     /// Whether the last sync saw the disk confirm the log that holds every write, even if it failed after that, in
-    /// copying the log into the database. The next start copies it then.
+    /// copying the log into the database. The next start copies it then. Not once a sync of the log has failed, until
+    /// the database holds what the log held then.
     bool log_synced() const;
     /// Lets the next write try a sync that failed at once, as when room has been made on the disk.
     void retry_sync_now();

@@ -706,30 +706,47 @@ TEST_F(Prefs, WhileSyncsFailStepsWaitInMemoryAndTheSyncIsTriedAgainOnlyEveryFewS
 }
 
 TEST_F(Prefs, AFailedSyncIsTriedAgainOneTwoFourThenEveryEightSecondsAfterItFailed) {
-    FaultyDisk disk;
-    clock::set(1'700'000'000);
-    open();
-    prefs::set_int("gold", 1);
-    ASSERT_TRUE(prefs::commit());
-    // Longer than the first waits.
-    disk.failing_sync_seconds = 3;
-    disk.syncs_fail = true;
-    prefs::back_up();
-    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    // The first sync that fails is a check's, or the one by which the first step after a check starts the log anew.
+    for (const bool at_a_check : {true, false}) {
+        SCOPED_TRACE(at_a_check ? "at a check" : "at a step");
+        FaultyDisk disk;
+        clock::set(1'700'000'000);
+        open();
+        prefs::set_int("gold", 1);
+        ASSERT_TRUE(prefs::commit());
+        if (!at_a_check) prefs::back_up();
+        // Longer than the first waits.
+        disk.failing_sync_seconds = 3;
+        disk.syncs_fail = true;
+        if (at_a_check) prefs::back_up();
 
-    // Steps that each change a value.
-    for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
-        prefs::set_int("gold", step);
-        EXPECT_FALSE(prefs::commit());
-        clock::tick();
+        // Steps that each change a value.
+        for (int step = 0; disk.failed_syncs.size() < 8 && step < 300 * clock::steps_per_second; ++step) {
+            prefs::set_int("gold", step + 2);
+            EXPECT_FALSE(prefs::commit());
+            clock::tick();
+        }
+        EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+        std::vector<double> waits;  // From the end of each failed sync to the start of the next.
+        for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
+            waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
+        }
+        const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
+        EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
+
+        // Once the disk confirms the syncs, a step within eight seconds writes what waited.
+        disk.syncs_fail = false;
+        int steps = 0;
+        for (; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
+        EXPECT_LE(steps, 8 * clock::steps_per_second);
+        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+        const int gold = prefs::get_int("gold");
+        EXPECT_TRUE(prefs::close());
+        open();
+        EXPECT_EQ(prefs::get_int("gold"), gold);
+        prefs::close();
+        clock::reset();
     }
-    std::vector<double> waits;  // From the end of each failed sync to the start of the next.
-    for (std::size_t sync = 1; sync < disk.failed_syncs.size(); ++sync) {
-        waits.push_back(disk.failed_syncs[sync].first - disk.failed_syncs[sync - 1].second);
-    }
-    const auto about = [](double seconds) { return testing::DoubleNear(seconds, 1.5 / clock::steps_per_second); };
-    EXPECT_THAT(waits, testing::ElementsAre(about(1), about(2), about(4), about(8), about(8), about(8), about(8)));
-    disk.syncs_fail = false;
 }
 
 TEST_F(Prefs, AFailedSyncIsDueAtOnceWhenTheSteadyClockWentBack) {
@@ -791,6 +808,44 @@ TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFile
                                                                             testing::EndsWith("File too large"))));
     open();
     EXPECT_EQ(prefs::all().size(), 101);
+}
+
+TEST_F(Prefs, ALogWhoseSyncFailedIsNotSavedByALaterSyncUntilTheFileHoldsAllOfIt) {
+    FaultyDisk disk;
+    const auto writes_fail = [&](bool fail) {
+        disk.fails_write = [this, fail](const std::string& name) { return fail && name == file("prefs.db").string(); };
+    };
+    const auto sync_fails_with_a_step_in_the_log = [&](int gold) {
+        prefs::set_int("gold", gold);
+        ASSERT_TRUE(prefs::commit());
+        disk.syncs_fail = true;
+        prefs::back_up();
+        disk.syncs_fail = false;
+        EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    };
+    open();
+    // The system may drop what it failed to write, so a sync that goes through after one that failed does not show
+    // the step on the disk. The quit's copy of the log into the file fails.
+    sync_fails_with_a_step_in_the_log(7);
+    prefs::set_int("gold", 8);
+    writes_fail(true);
+    EXPECT_FALSE(prefs::close());
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("was not saved")));
+    writes_fail(false);
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), 8);
+
+    // Once a check copies all of the log into the file, the sync of the log tells again.
+    sync_fails_with_a_step_in_the_log(9);
+    prefs::back_up();
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+    prefs::set_int("gold", 10);
+    writes_fail(true);
+    EXPECT_TRUE(prefs::close());
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(HasSubstr("The progress was saved")));
+    writes_fail(false);
+    open();
+    EXPECT_EQ(prefs::get_int("gold"), 10);
 }
 
 TEST_F(Prefs, TheLogIsCopiedIntoTheFileEveryThousandPages) {

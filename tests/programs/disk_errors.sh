@@ -133,6 +133,11 @@ expect 0 "$SAVED_IN_LOG" last_line drive "$PLAY; $FAIL_WRITES; play.mine_until(p
 rm -f "$FAIL_SAVE_WRITES_WHILE"
 expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
+# The same, but a sync of the log failed at a check before: what the log held then may have been dropped, and a later
+# sync that goes through does not show it on the disk.
+expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; game.away(60); $FAIL_WRITES; $HEAL; play.mine_until(play.ore() + 5)
+    game.errors()"
+expect_whole
 
 # The real game on a private display, until its window shows. Then the file SWITCH is made, and once the game has
 # written since, which a sanitized game takes seconds to do, it is asked to quit as a desktop that logs out would.
