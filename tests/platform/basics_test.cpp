@@ -4,12 +4,10 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -25,6 +23,7 @@
 #include "platform/random.h"
 #include "platform/services/json_files.h"
 #include "platform/settings.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -125,23 +124,18 @@ TEST(Files, AWriteAtALinkToAnotherDiskMakesRoomOnTheDiskOfItsFolder) {
     std::filesystem::create_symlink(elsewhere, link);
 
     // As if the disk of the folder filled up: every write fails until room is made.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full{0, normal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<FileSizeLimit> full(std::in_place, 0);
     int calls = 0;
     disk::set_free_bytes_reader([](const files::Path&) { return disk::kept_for_the_save - 1; });
     disk::set_room_maker(
         [&] {
             ++calls;
-            setrlimit(RLIMIT_FSIZE, &normal);
+            full.reset();
             return std::uint64_t{1} << 20;
         },
         folder.path());
     EXPECT_NO_THROW(files::write(link, "copy"));
-    setrlimit(RLIMIT_FSIZE, &normal);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     disk::set_room_maker({});
     disk::set_free_bytes_reader({});
 

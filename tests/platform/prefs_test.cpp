@@ -16,6 +16,7 @@
 #include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/prefs_file.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 
 namespace {

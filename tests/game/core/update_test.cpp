@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <zip.h>
-
-#include <csignal>
 
 #include "engine/assets/assets.h"
 #include "game/core/resources/ResmgrNative.h"
@@ -14,6 +11,7 @@
 #include "platform/http.h"
 #include "platform/prefs.h"
 #include "resource_server.h"
+#include "support/file_size_limit.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -441,28 +439,21 @@ TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) 
 /// No file can grow beyond `bytes` until room is made, which empties the cache.
 class FullUntilRoomIsMade {
 public:
-    explicit FullUntilRoomIsMade(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        const rlimit full{bytes, normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+    explicit FullUntilRoomIsMade(rlim_t bytes) : full_(std::in_place, bytes) {
         disk::set_room_maker([this] {
             ++calls;
-            setrlimit(RLIMIT_FSIZE, &normal_);
+            full_.reset();
             return EmptyCache();
         });
     }
-    ~FullUntilRoomIsMade() {
-        setrlimit(RLIMIT_FSIZE, &normal_);
-        disk::set_room_maker({});
-    }
+    ~FullUntilRoomIsMade() { disk::set_room_maker({}); }
     FullUntilRoomIsMade(const FullUntilRoomIsMade&) = delete;
     FullUntilRoomIsMade& operator=(const FullUntilRoomIsMade&) = delete;
 
     int calls = 0;
 
 private:
-    rlimit normal_{};
+    std::optional<FileSizeLimit> full_;
 };
 
 TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
