@@ -25,24 +25,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// As if the disk filled up once each file reaches that size.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        const rlimit limited{bytes, normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &normal_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit normal_{};
-};
-
 /// SQLite's files on a disk that fails as the test says: a read, a write or a sync fails with the system's I/O error,
 /// and the syncs are counted. It serves every database that is opened while it lives.
 class FaultyDisk {
