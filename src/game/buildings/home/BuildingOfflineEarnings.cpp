@@ -1,6 +1,7 @@
 #include "game/buildings/home/BuildingOfflineEarnings.h"
 
 #include "engine/assets/fields.h"
+#include "engine/scene/frame.h"
 #include "game/core/Const.h"
 #include "game/core/time/TimeTool.h"
 #include "game/data/DataManager.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int unchecked_pause_seconds = 60;
 constexpr int least_paid_seconds = 300;
+/// How often play notes the leave time, so that a killed game is paid from about when it ended, as a quit is.
+constexpr double leave_time_refresh_seconds = 60;
 
 }  // namespace
 
@@ -38,6 +41,14 @@ Amount BuildingOfflineEarnings::SecondsAway() const {
 
 void BuildingOfflineEarnings::OnSave() {
     OfflineEarnings_time().Set(TimeTool::ClientUTCNowSeconds());
+    saved_at_ = real_time();
+}
+
+// The first update comes after the start's check has read the time of the last leave. A paused game is away, and
+// the pause has noted when it left.
+void BuildingOfflineEarnings::update() {
+    if (is_paused() || (saved_at_ >= 0 && real_time() - saved_at_ < leave_time_refresh_seconds)) return;
+    OnSave();
 }
 
 void BuildingOfflineEarnings::on_pause(bool paused) {

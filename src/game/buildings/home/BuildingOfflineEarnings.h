@@ -22,12 +22,14 @@ public:
 private:
     void Init() override { OnShow(); }
     void on_pause(bool paused) override;
+    void update() override;
     void OnSave() override;
 
-    SavedTime OfflineEarnings_time() const;  ///< When the player left; 0 if never.
+    SavedTime OfflineEarnings_time() const;  ///< When the player left, or in play the last minute noted; 0 if never.
     Amount SecondsAway() const;
 
     std::int64_t longcoin = 0;  ///< Gold that is handed to the panel with each offer.
+    double saved_at_ = -1;      ///< The step time of the last write of the leave time; below 0 before the first.
 };
 
 }  // namespace game
