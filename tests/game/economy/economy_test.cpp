@@ -150,6 +150,8 @@ TEST_F(Economy, AnUnreadableSavedHaulIsLoggedAndRolledAgain) {
     SubmarineDataManager::Set是否已使用(true);
     const char* unreadable[] = {
         R"({"num":-5,"coin":0,"dim":0,"lia":[]})",
+        R"({"num":5,"coin":-1,"dim":1,"lia":[]})",
+        R"({"num":5,"coin":1,"dim":-1,"lia":[]})",
         R"({"num":0,"coin":0,"dim":0,"lia":[{"name":"沉船","places":[9]}]})",
         "[1",
         "[]",
