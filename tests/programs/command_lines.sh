@@ -109,6 +109,22 @@ expect 0 "" test ! -e "$(path_of 496 "$real_work")"
 expect 1 "its path is too long (600 bytes; at most 495)" "$build/skerry" --data "$(path_of 600 "$real_work")"
 expect 1 "its path is too long" env -C "$work" "$build/drive" --data "$(path_of 4090 relative)" /dev/null
 expect 1 "its path is too long" env -C "$work" "$build/skerry" --data "$(path_of 4090 relative)"
+# So is one that the environment gives.
+for variable in XDG_DATA_HOME HOME; do
+    expect 1 "its path is too long (" env -u XDG_DATA_HOME "$variable=$(path_of 700 "$real_work/$variable")" \
+        "$build/skerry"
+    expect 0 "" test ! -e "$real_work/$variable"
+done
+
+# A data folder that cannot be made says why, and what to do.
+touch "$work/a file"
+expect 1 "cannot use the data folder $work/a file/skerry: $work/a file is a file, not a folder: choose a folder \
+with --data" env XDG_DATA_HOME="$work/a file" "$build/skerry"
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "cannot use the data folder $work/read-only/new: Read-only file system. The game must be able to read \
+and write there" own_mounts bash -c 'mkdir "$1" && mount -t tmpfs -o ro tmpfs "$1" && "$2" --data "$1/new"' - \
+        "$work/read-only" "$build/skerry"
+fi
 
 # The last words of the game and of the driver quote a name as a log line would: an escape sequence, a mark that
 # turns the text right to left and a backslash can neither drive the terminal nor pass for an escape.
