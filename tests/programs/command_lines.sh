@@ -94,6 +94,26 @@ else
     echo "A cache on a full disk is not tried: this system allows no mounts of our own"
 fi
 
+# A save that is a link to a file on a full disk of its own takes its room there: emptying the cache, on the data
+# folder's disk, would free none of it. The refused start leaves no log beside the file either.
+save_on_a_full_disk() {
+    rm -rf "$work/linked" && mkdir -p "$work/linked/data/vercache/group" "$work/linked/full" &&
+        "$build/drive" --data "$work/linked/saved" /dev/null &&
+        head -c 100000 /dev/zero >"$work/linked/data/vercache/group/a.bin" || return
+    own_mounts bash -c 'mount -t tmpfs -o size=256k tmpfs "$1/full" && cp "$1/saved/prefs.db" "$1/full" &&
+        ln -s "$1/full/prefs.db" "$1/data/prefs.db" || exit
+        head -c 1M /dev/zero >"$1/full/filler" 2>/dev/null
+        "$2" --data "$1/data" /dev/null
+        status=$?
+        echo "cache: [$(ls "$1/data/vercache/group")], beside the save: [$(ls "$1/full" | tr "\n" " ")]"
+        exit $status' - "$work/linked" "$build/drive"
+}
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "drive: cannot open the saved game: $work/linked/data/prefs.db: disk I/O error: No space left on device \
+(is the disk full?)
+cache: [a.bin], beside the save: [filler prefs.db ]" save_on_a_full_disk
+fi
+
 # path_of LENGTH START: a path of that many bytes that begins with START, in folders of about 100 bytes.
 path_of() {
     local path=$2
