@@ -220,6 +220,37 @@ std::error_code make_private_folders(const Path& folder) {
     return failure;
 }
 
+/// What keeps `folder` from being made or used where the system gave `failure`, in plain words, and what to do: the
+/// first part of the way that is no folder, or a link that leads nowhere, names it.
+std::string plain_fault(const Path& folder, std::error_code failure) {
+    Path way;
+    for (const Path& part : folder) {
+        if (part.empty()) continue;  // After a final separator.
+        way /= part;
+        const std::string named = way == folder ? "it" : way.string();
+        struct stat status {};
+        if (::stat(way.c_str(), &status) == 0) {
+            if (S_ISDIR(status.st_mode)) continue;
+            return fmt::format("{} is {}, not a folder: choose a folder with --data", named,
+                               S_ISREG(status.st_mode) ? "a file" : kind_of(status.st_mode));
+        }
+        const int reason = errno;
+        if (reason == ELOOP) {
+            return fmt::format("{} is a link that leads round in a loop: mend it, or choose another folder with --data",
+                               named);
+        }
+        std::error_code unread;
+        const Path target = fs::read_symlink(way, unread);
+        if (reason == ENOENT && !unread) {
+            return fmt::format(
+                "{} is a link to {}, which is not there: make that folder, or choose another with --data", named,
+                (way.parent_path() / target).lexically_normal().string());
+        }
+        break;
+    }
+    return failure.message();
+}
+
 /// This user's home: HOME, or where the password database has it when HOME is unset, empty or relative. A relative
 /// home would keep the save wherever the game was started from.
 Path home_folder() {
@@ -258,8 +289,12 @@ void set_data_folder(const Path& folder) {
     Path found;
     if (!failure) found = fs::canonical(folder, failure);
     // A folder on the way that cannot be entered, or written where the folder is to be made, keeps the game out alike.
-    if (failure == std::errc::permission_denied) throw std::runtime_error(unusable_data_folder(folder, EACCES));
-    if (failure) throw std::system_error(failure, "cannot use the data folder " + folder.string());
+    if (failure == std::errc::permission_denied || failure == std::errc::read_only_file_system)
+        throw std::runtime_error(unusable_data_folder(folder, failure.value()));
+    if (failure) {
+        throw std::runtime_error(
+            fmt::format("cannot use the data folder {}: {}", folder.string(), plain_fault(folder, failure)));
+    }
     if (found.native().size() > most_data_folder_bytes) refuse_long_folder(folder, found.native().size());
     // Checked before anything in it is read, so that a folder that cannot be read or entered is refused as one that
     // cannot be written is; and by the effective user, by whom its files are opened.
@@ -280,10 +315,9 @@ Path default_data_folder() {
     // Only an absolute XDG_DATA_HOME counts: an empty or a relative one, or such a HOME, would keep the save in the
     // root folder, or wherever the game was started from.
     const char* const data_home = std::getenv("XDG_DATA_HOME");
-    const Path folder =
-        data_home && Path(data_home).is_absolute() ? Path(data_home) / "skerry" : home_folder() / ".local/share/skerry";
-    make_private_folders(folder);  // Any failure is named by the first use of the folder.
-    return folder;
+    // Made by `set_data_folder`, which first checks that its path is not too long.
+    return data_home && Path(data_home).is_absolute() ? Path(data_home) / "skerry"
+                                                      : home_folder() / ".local/share/skerry";
 }
 
 const std::vector<Path>& content_roots() {

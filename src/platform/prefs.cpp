@@ -152,7 +152,7 @@ const Values& all() {
 void open(const std::string& folder) {
     close();
     auto file = std::make_unique<File>(folder);
-    store().values = making_room(folder, [&] { return file->load(); });
+    store().values = making_room(file->folder(), [&] { return file->load(); });
     store().file = std::move(file);
     back_up();
 }

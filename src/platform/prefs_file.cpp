@@ -91,6 +91,18 @@ std::int32_t checksum_of(const Values& values) {
     return sum == 0 ? 1 : static_cast<std::int32_t>(sum);
 }
 
+/// What the effective user, by whom SQLite opens the file, lacks to use it, as the words that say so and what to do.
+struct Lacking {
+    std::string_view state, fix;
+};
+
+std::optional<Lacking> lacking_rights(const std::string& file) {
+    const bool read = files::can_access(file, R_OK), write = files::can_access(file, W_OK);
+    if (read && write) return std::nullopt;
+    if (!read && !write) return Lacking{"can be neither read nor written", "allow reading and writing it"};
+    return read ? Lacking{"is read-only", "allow writing to it"} : Lacking{"cannot be read", "allow reading it"};
+}
+
 }  // namespace
 
 /// A lock on the folder itself, which no file that is deleted or replaced in it can undo. The system drops it with the
@@ -415,43 +427,60 @@ std::optional<std::string> File::read_copy() const {
     // A copy that is there but fails to read, as on a disk that is going bad, is no missing copy: a new game would be
     // written over it.
     if (!files::can_access(copy_path_, F_OK) && errno == ENOENT) return std::nullopt;
+    // It is replaced, not written to, so only reading it counts.
+    const std::string fault = files::can_access(copy_path_, R_OK) ? std::strerror(reason) : "allow reading it";
     throw std::runtime_error(
-        fmt::format("cannot open the saved game: {} cannot be read: {}", copy_path_.string(), std::strerror(reason)));
+        fmt::format("cannot open the saved game: {} cannot be read: {}", copy_path_.string(), fault));
+}
+
+files::Path File::store_file() const {
+    std::error_code missing;
+    const files::Path found = fs::canonical(path_, missing);
+    return missing ? path_ : found;
 }
 
 void File::check_files() const {
-    for (const char* ending : file_endings) files::check_regular(path_.string() + ending, most_save_bytes);
+    // The file by its own name, and its logs where SQLite keeps them.
+    const std::string store = store_file();
+    for (const char* ending : file_endings) {
+        files::check_regular(*ending ? store + ending : path_.string(), most_save_bytes);
+    }
     files::check_regular(copy_path_, most_save_bytes);
 }
 
 void File::repair_logs() const {
     // The lock shows that no copy of the game has them open. The shared-memory index is rebuilt from the log, and an
-    // empty log holds nothing, so either may go. Left read-only, say by a start that was refused, they would make every
-    // write fail.
+    // empty log holds nothing, so either may go. Left read-only, say by a start that was refused, or unreadable, they
+    // would make every write fail.
     for (const std::string ending : {"-shm", "-wal"}) {
-        const std::string log = path_.string() + ending;
-        if (!files::can_access(log, F_OK) || files::can_access(log, W_OK)) continue;
+        const std::string log = store_file().string() + ending;
+        if (!files::can_access(log, F_OK)) continue;
+        const auto lacking = lacking_rights(log);
+        if (!lacking) continue;
         if (ending == "-wal" && fs::file_size(log) != 0) {
-            throw std::runtime_error(log + " is read-only and holds the latest progress: allow writing to it");
+            throw std::runtime_error(
+                fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
         }
         fs::remove(log);
-        log::info("{} was removed: it was left read-only", log);
+        log::info("{} was removed: it {}", log, lacking->state);
     }
 }
 
 std::optional<std::string> File::try_load(const files::Path& source, Values& values) {
     // SQLite would take an empty file for a new database and delete its log.
     if (fs::is_empty(path_)) return source.string() + ": it is empty";
-    const std::string wal = path_.string() + "-wal", shm = path_.string() + "-shm";
+    // SQLite follows a link at the name, and keeps the logs beside the file that it leads to.
+    const files::Path store = store_file();
+    const std::string wal = store.string() + "-wal", shm = store.string() + "-shm";
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
+    std::optional<std::string> damage;
     std::string failure;
     int system_reason = 0;  // Kept for the decision to make room.
     try {
-        // Checked first: SQLite would open it for reading and leave read-only logs beside it.
-        if (!files::can_access(path_, W_OK)) {
-            throw std::runtime_error(
-                fmt::format("{} is read-only: allow writing to it ({})", path_.string(), std::strerror(errno)));
+        // Checked first: SQLite would open it for reading and leave read-only logs beside it, or name no file.
+        if (const auto lacking = lacking_rights(store)) {
+            throw std::runtime_error(fmt::format("{} {}: {}", store.string(), lacking->state, lacking->fix));
         }
         database = std::make_unique<Database>(path_.string(), source.string());
         Values read = database->read_checked();
@@ -462,20 +491,25 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
         database_ = std::move(database);
         values = std::move(read);
         return std::nullopt;
-    } catch (const Damaged& damage) {
+    } catch (const Damaged& found) {
         // Only bytes that were read and found wrong show damage. A read that failed shows nothing of the file.
         const int reason = database ? database->system_failure() : 0;
-        if (reason == 0) return damage.what();
-        failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
+        if (reason == 0) {
+            damage = found.what();
+        } else {
+            failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
+        }
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
         if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
     }
-    // Logs made by this start hold nothing that the file lacks, and would spoil the next one.
+    // Logs made by this start hold nothing that the file lacks, and would spoil the next one, or stay behind where a
+    // damaged file cannot be set aside.
     database.reset();
     std::error_code ignored;
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
+    if (damage) return damage;
     throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 

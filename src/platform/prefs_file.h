@@ -46,12 +46,16 @@ public:
     /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it.
     void write_copy(const Values& values) const;
 
-    files::Path folder() const { return path_.parent_path(); }
+    /// Where the store's files are written: the folder of the file that `prefs.db` leads to, beside which SQLite keeps
+    /// its log. Room for them is made on that disk.
+    files::Path folder() const { return store_file().parent_path(); }
 
 private:
     class Lock;
     class Database;
 
+    /// The file that SQLite opens for `prefs.db`, with links followed.
+    files::Path store_file() const;
     void check_files() const;
     void repair_logs() const;
     /// The last good copy, or nothing when there is none. Throws when it is there but cannot be read.

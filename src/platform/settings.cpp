@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,7 +34,11 @@ const char* type_name(const Value& value) {
 
 nlohmann::json parse_object(const files::Path& file) {
     const auto text = files::read(file, files::most_text_bytes);
-    if (!text) reject(file, "cannot be read");
+    if (!text) {
+        const int reason = errno;  // Reading gives up at the call that failed.
+        reject(file, files::can_access(file, R_OK) ? fmt::format("cannot be read: {}", std::strerror(reason))
+                                                   : "cannot be read: allow reading it, or remove it");
+    }
     try {
         auto parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) reject(file, "must hold one JSON object");

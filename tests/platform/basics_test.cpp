@@ -257,6 +257,7 @@ TEST(Files, TheDefaultDataFolderTakesXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
         data_home.set(value);
         std::filesystem::remove_all(home.path() / ".local");
         EXPECT_EQ(files::default_data_folder(), folder) << (value ? value : "unset");
+        files::set_data_folder(files::default_data_folder());
         // Made as the system's place is made: for this user alone.
         for (files::Path made = folder; made != home.path(); made = made.parent_path()) {
             EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all)
@@ -284,6 +285,7 @@ TEST(Files, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatThePasswordDatabase
                     fmt::print(stderr, "HOME=\"{}\" gave {}\n", value ? value : "(unset)", folder.string());
                     ++faults;
                 }
+                files::set_data_folder(files::default_data_folder());
             } catch (const std::exception& error) {
                 fmt::print(stderr, "HOME=\"{}\": {}\n", value ? value : "(unset)", error.what());
                 ++faults;
@@ -313,11 +315,32 @@ TEST(Files, TheFoldersThatADataFolderTakesAreForThisUserAloneButThoseThereKeepTh
     EXPECT_EQ(mode("players"), "750");
     EXPECT_EQ(mode("players/new"), "700");
     EXPECT_EQ(mode("players/new/data"), "700");
+}
 
-    files::write(folder.path() / "a file", "");
-    EXPECT_THAT([&] { files::set_data_folder(folder.path() / "a file"); },
-                testing::ThrowsMessage<std::system_error>(
-                    HasSubstr("cannot use the data folder " + (folder.path() / "a file").string())));
+TEST(Files, ADataFolderThatCannotBeMadeIsRefusedInWordsThatSayWhatToDo) {
+    const files::TemporaryFolder folder;
+    const files::Path file = folder.path() / "a file", loop = folder.path() / "loop";
+    files::write(file, "");
+    std::filesystem::create_symlink("nowhere/data", folder.path() / "dangling");
+    std::filesystem::create_symlink("loop", loop);
+    const std::pair<files::Path, std::string> cases[] = {
+        {file, "it is a file, not a folder: choose a folder with --data"},
+        {file / "x", file.string() + " is a file, not a folder: choose a folder with --data"},
+        {"/dev/null", "it is a character device, not a folder: choose a folder with --data"},
+        {folder.path() / "dangling", "it is a link to " + (folder.path() / "nowhere/data").string() +
+                                         ", which is not there: make that folder, or choose another with --data"},
+        {folder.path() / "dangling/x", (folder.path() / "dangling").string() + " is a link to " +
+                                           (folder.path() / "nowhere/data").string() + ", which is not there"},
+        {loop, "it is a link that leads round in a loop: mend it, or choose another folder with --data"},
+        {loop / "x", loop.string() + " is a link that leads round in a loop"},
+    };
+    for (const auto& [data, words] : cases) {
+        EXPECT_THAT([&] { files::set_data_folder(data); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StartsWith(fmt::format("cannot use the data folder {}: {}", data.string(), words))))
+            << data;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
 }
 
 TEST(Files, AWalkVisitsEachFolderAfterWhatItHoldsAndNeverFollowsALink) {

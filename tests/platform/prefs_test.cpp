@@ -916,7 +916,10 @@ TEST_F(Prefs, AWriteThatTheSystemRefusesForWantOfRoomOrOfQuotaIsTriedOnceMoreWhe
         disk.writes_fail_with = 0;
         return std::uint64_t{1} << 20;
     });
+    // The start's first write too, which SQLite fails before any step.
+    disk.writes_fail_with = EDQUOT;
     open();
+    EXPECT_EQ(calls, 1);
     int gold = 0;
     for (const int reason : {ENOSPC, EDQUOT, EIO}) {
         calls = 0;

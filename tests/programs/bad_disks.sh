@@ -103,10 +103,35 @@ expect_refused() {
     expect 0 "house 3, gold 777" unprivileged "$WHOLE"
     fresh
 }
+# expect_told TEXT MEND FILE MODE: with the file of that mode, both programs refuse to start with that text and leave
+# the folder as it was; once the file is given the mode that the text asks for, the game plays on.
+expect_told() {
+    chmod "$4" "$3"
+    expect 1 "$1" unprivileged ''
+    expect 1 "$1" without_rights "$build/skerry" --data "$data"
+    expect 0 "" diff <(ls "$work/played") <(ls "$data")
+    chmod "$2" "$3"
+    expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+    fresh
+}
 refusal="cannot use the data folder $data: Permission denied. The game must be able to read and write there"
 expect_refused "$refusal" chmod -R a-w "$data"
 expect_refused "$refusal" chmod a-w "$data"
-expect_refused "prefs.db is read-only: allow writing to it" chmod a-w "$data/prefs.db"
+# The save names what it lacks: reading, writing or both.
+expect_told "$data/prefs.db is read-only: allow writing to it" u+w "$data/prefs.db" a-w
+expect_told "$data/prefs.db cannot be read: allow reading it" u+r "$data/prefs.db" 300
+neither="$data/prefs.db can be neither read nor written: allow reading and writing it"
+expect_told "$neither" u+rw "$data/prefs.db" 000
+expect_told "$neither" u+rw "$data/prefs.db" 100
+# So does a last good copy that a damaged save needs, and the start that refuses leaves no log beside the save.
+truncate -s 5000 "$data/prefs.db"
+expect_told "$data/prefs.good.db cannot be read: allow reading it" u+r "$data/prefs.good.db" 000
+echo '{}' >"$data/settings.json"
+chmod 000 "$data/settings.json"
+expect 1 "$data/settings.json: cannot be read: allow reading it, or remove it" unprivileged ''
+chmod u+r "$data/settings.json"
+expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+fresh
 # A folder that cannot be read or entered is refused alike, before anything in it is read.
 expect_refused "$refusal" chmod 000 "$data"
 expect_refused "$refusal" chmod u=rw "$data"
@@ -147,16 +172,22 @@ if [ "$(id -u)" -eq 0 ]; then
     fresh
 fi
 
-# Logs that were left read-only, as by an older refused start, while the game was not running.
-expect 0 "" unprivileged "$PLAY; game.kill()"
-chmod a-w "$data/prefs.db-wal"
-expect 1 "prefs.db-wal is read-only and holds the latest progress: allow writing to it" unprivileged ''
-chmod a-w "$data/prefs.db-shm"
-chmod u+w "$data/prefs.db-wal"
-expect 0 "house 3, gold 777" unprivileged "$WHOLE"
-: >"$data/prefs.db-wal"
-head -c 32768 /dev/zero >"$data/prefs.db-shm"
-chmod a-w "$data/prefs.db-wal" "$data/prefs.db-shm"
-expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+# Logs that were left read-only or unreadable, as by an older refused start, while the game was not running. One that
+# holds progress names what it lacks; an index, or an empty log, is made anew.
+while IFS='|' read -r mode lacks mend; do
+    expect 0 "" unprivileged "$PLAY; game.kill()"
+    chmod "$mode" "$data/prefs.db-wal" "$data/prefs.db-shm"
+    expect 1 "$data/prefs.db-wal $lacks" unprivileged ''
+    chmod "$mend" "$data/prefs.db-wal"
+    expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+    : >"$data/prefs.db-wal"
+    head -c 32768 /dev/zero >"$data/prefs.db-shm"
+    chmod "$mode" "$data/prefs.db-wal" "$data/prefs.db-shm"
+    expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+done <<'END'
+a-w|is read-only and holds the latest progress: allow writing to it|u+w
+300|cannot be read and holds the latest progress: allow reading it|u+r
+000|can be neither read nor written and holds the latest progress: allow reading and writing it|u+rw
+END
 
 exit $((failures > 0))

@@ -94,6 +94,26 @@ else
     echo "A cache on a full disk is not tried: this system allows no mounts of our own"
 fi
 
+# A save that is a link to a file on a full disk of its own takes its room there: emptying the cache, on the data
+# folder's disk, would free none of it. The refused start leaves no log beside the file either.
+save_on_a_full_disk() {
+    rm -rf "$work/linked" && mkdir -p "$work/linked/data/vercache/group" "$work/linked/full" &&
+        "$build/drive" --data "$work/linked/saved" /dev/null &&
+        head -c 100000 /dev/zero >"$work/linked/data/vercache/group/a.bin" || return
+    own_mounts bash -c 'mount -t tmpfs -o size=256k tmpfs "$1/full" && cp "$1/saved/prefs.db" "$1/full" &&
+        ln -s "$1/full/prefs.db" "$1/data/prefs.db" || exit
+        head -c 1M /dev/zero >"$1/full/filler" 2>/dev/null
+        "$2" --data "$1/data" /dev/null
+        status=$?
+        echo "cache: [$(ls "$1/data/vercache/group")], beside the save: [$(ls "$1/full" | tr "\n" " ")]"
+        exit $status' - "$work/linked" "$build/drive"
+}
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "drive: cannot open the saved game: $work/linked/data/prefs.db: disk I/O error: No space left on device \
+(is the disk full?)
+cache: [a.bin], beside the save: [filler prefs.db ]" save_on_a_full_disk
+fi
+
 # path_of LENGTH START: a path of that many bytes that begins with START, in folders of about 100 bytes.
 path_of() {
     local path=$2
@@ -109,6 +129,22 @@ expect 0 "" test ! -e "$(path_of 496 "$real_work")"
 expect 1 "its path is too long (600 bytes; at most 495)" "$build/skerry" --data "$(path_of 600 "$real_work")"
 expect 1 "its path is too long" env -C "$work" "$build/drive" --data "$(path_of 4090 relative)" /dev/null
 expect 1 "its path is too long" env -C "$work" "$build/skerry" --data "$(path_of 4090 relative)"
+# So is one that the environment gives.
+for variable in XDG_DATA_HOME HOME; do
+    expect 1 "its path is too long (" env -u XDG_DATA_HOME "$variable=$(path_of 700 "$real_work/$variable")" \
+        "$build/skerry"
+    expect 0 "" test ! -e "$real_work/$variable"
+done
+
+# A data folder that cannot be made says why, and what to do.
+touch "$work/a file"
+expect 1 "cannot use the data folder $work/a file/skerry: $work/a file is a file, not a folder: choose a folder \
+with --data" env XDG_DATA_HOME="$work/a file" "$build/skerry"
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "cannot use the data folder $work/read-only/new: Read-only file system. The game must be able to read \
+and write there" own_mounts bash -c 'mkdir "$1" && mount -t tmpfs -o ro tmpfs "$1" && "$2" --data "$1/new"' - \
+        "$work/read-only" "$build/skerry"
+fi
 
 # The last words of the game and of the driver quote a name as a log line would: an escape sequence, a mark that
 # turns the text right to left and a backslash can neither drive the terminal nor pass for an escape.
