@@ -1,4 +1,4 @@
--- runs: first_kill hours_later kill seconds_later
+-- runs: first_kill hours_later kill seconds_later short_absence
 -- A killed game is paid for its absence as a quit one is: from about when it ended, not from the last pause or the start.
 local check, shot, play, economy = require "check", require "shot", require "play", require "economy"
 local HOUR = 3600
@@ -6,7 +6,7 @@ local a_minute = economy.global "OfflineEarningsCoin"
 
 -- Ends the process where it stands, noting the time for the next run.
 local function kill()
-  game.set_pref("test_killed_at", game.clock())
+  game.set_pref("test_killed_at", math.floor(game.clock()))
   game.step()
   game.kill()
 end
@@ -51,6 +51,16 @@ end
 function runs.seconds_later()
   back_after(5)
   check.equal(game.shown "UIOfflineEarnings", false, "five seconds after the kill")
+
+  -- An absence too short to be paid, and a kill soon after the return.
+  game.away(290)
+  game.wait(20)
+  kill()
+end
+
+function runs.short_absence()
+  back_after(5)
+  check.equal(game.shown "UIOfflineEarnings", false, "five seconds after a kill that followed a short absence")
 end
 
 runs[...]()

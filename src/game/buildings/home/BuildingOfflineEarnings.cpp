@@ -53,6 +53,8 @@ void BuildingOfflineEarnings::update() {
 
 void BuildingOfflineEarnings::on_pause(bool paused) {
     if (paused) return OnSave();
+    // An absence too short to pay leaves the time of the pause, so play notes the time again from its next step.
+    saved_at_ = -1;
     if (SecondsAway() > unchecked_pause_seconds) OnHad();
 }
 

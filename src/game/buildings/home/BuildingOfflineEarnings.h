@@ -29,7 +29,7 @@ private:
     Amount SecondsAway() const;
 
     std::int64_t longcoin = 0;  ///< Gold that is handed to the panel with each offer.
-    double saved_at_ = -1;      ///< The step time of the last write of the leave time; below 0 before the first.
+    double saved_at_ = -1;      ///< The step time of the last note of the leave time; below 0: the next step notes it.
 };
 
 }  // namespace game
