@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
+
+#include "platform/clock.h"
 
 namespace platform::disk {
 namespace {
@@ -92,7 +95,37 @@ bool short_of_inodes(const files::Path& path) {
     return status && status->f_files != 0 && status->f_favail < inodes_kept_for_the_save;
 }
 
+/// The wait before the first sync after a failed one, and the longest that it grows to, doubling at each failure.
+constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
+
+struct Syncs {
+    double failed_at = 0;      ///< When the last failed sync returned, by the steady clock.
+    double retry_seconds = 0;  ///< 0 while none has failed since one went through.
+};
+
+Syncs& syncs() {
+    static Syncs instance;
+    return instance;
+}
+
 }  // namespace
+
+bool sync_due() {
+    const Syncs& state = syncs();
+    const double now = clock::steady_now();
+    // A clock that is set anew, as a simulation's is after the store opens, may have gone back.
+    return now < state.failed_at || now - state.failed_at >= state.retry_seconds;
+}
+
+void back_off_syncs() {
+    Syncs& state = syncs();
+    state.failed_at = clock::steady_now();
+    state.retry_seconds = std::clamp(state.retry_seconds * 2, first_retry_seconds, longest_retry_seconds);
+}
+
+void sync_now() {
+    syncs().retry_seconds = 0;
+}
 
 std::optional<std::uint64_t> free_bytes(const files::Path& path) {
     return reader() ? reader()(path) : read_free_bytes(path);
@@ -137,6 +170,8 @@ void run_with_room(const files::Path& path, const std::function<void()>& write) 
     } catch (const std::exception& failure) {
         if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room()) throw;
     }
+    // With the room, a sync that failed for want of it need not wait for its turn.
+    sync_now();
     run();
 }
 

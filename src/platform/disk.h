@@ -54,9 +54,20 @@ bool is_want_of_room(const std::exception& failure, const files::Path& path);
 /// room could be made on that disk, runs it once more. `write` must build what it writes within it: room is made by
 /// deleting downloads, so a second run writes what is true once they are gone. Within another `with_room` it runs
 /// `write` once and leaves the second try to the outermost, which runs the whole of its own write again. The writes of
-/// the room maker itself make no room. Throws what the last run threw.
+/// the room maker itself make no room. Once room is made, a sync is due at once (see `sync_due`). Throws what the last
+/// run threw.
 template <class Write>
 std::invoke_result_t<Write&> with_room(const files::Path& path, Write write);
+
+/// Syncs on the disk of the data folder, which every file of the game shares: the save, its last good copy and the
+/// services' files. After one fails, the next is due a second after, then after twice as long each time, up to eight
+/// seconds apart, counted from when the failed one returned. A disk whose syncs take seconds to fail then holds up one
+/// step in a few seconds, not each write of every file. Writes that may wait keep their bytes until a sync is due.
+bool sync_due();
+/// After a sync that failed, or a copy of the save's log into its file, which syncs that file.
+void back_off_syncs();
+/// Makes the next sync due at once: after one that went through, or once room has been made on the disk.
+void sync_now();
 
 using FreeBytesReader = std::function<std::optional<std::uint64_t>(const files::Path& path)>;
 /// Answers `free_bytes` in place of the system, so that a test can play a small disk. An empty reader restores the

@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "platform/disk.h"
+#include "platform/log.h"
 
 namespace platform::files {
 namespace {
@@ -43,9 +44,22 @@ Path adopt_folder(char* name, std::string_view what) {
     return folder;
 }
 
-[[noreturn]] void fail_to_write(const Path& file) {
-    const int reason = errno;
-    throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+/// The system's reason in plain words, and its number kept for `disk::is_want_of_room`.
+[[noreturn]] void fail_to_write(const Path& file, int reason = errno) {
+    throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
+}
+
+/// Makes the folders on the way to `file`.
+void make_folders_for(const Path& file) {
+    std::error_code failure;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), failure);
+    if (failure) fail_to_write(file, failure.default_error_condition().value());
+}
+
+/// The bytes of writes that wait for the disk's next sync, by file.
+std::map<Path, std::string>& waiting() {
+    static auto* instance = new std::map<Path, std::string>;
+    return *instance;
 }
 
 std::string_view kind_of(mode_t mode) {
@@ -103,14 +117,19 @@ int create_draft(const Path& file, Path& draft) {
 
 /// Writes the bytes to a new draft beside the file, then renames the draft: see `write`.
 void write_through_draft(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    make_folders_for(file);
     Path draft;
     const Descriptor opened{create_draft(file, draft)};
     if (opened.number < 0) fail_to_write(file);
     try {
         write_all(opened.number, bytes, file);
-        if (::fsync(opened.number) != 0) fail_to_write(file);
-        fs::rename(draft, file);
+        if (::fsync(opened.number) != 0) {
+            const int reason = errno;
+            disk::back_off_syncs();
+            fail_to_write(file, reason);
+        }
+        disk::sync_now();
+        if (::rename(draft.c_str(), file.c_str()) != 0) fail_to_write(file);
     } catch (...) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -342,6 +361,7 @@ Path shipped_folder() {
 }
 
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
+    if (const auto found = waiting().find(file); found != waiting().end()) return found->second;
     // Without O_NONBLOCK, opening a FIFO waits for a writer. What was opened is checked, not what the name was before.
     const Descriptor opened{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (opened.number < 0) return std::nullopt;
@@ -366,9 +386,39 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
 }
 
 void write(const Path& file, std::string_view bytes) {
+    waiting().erase(file);  // Older bytes that waited would undo these.
     // The game's own files come before what can be fetched again, as the saved game does. The room is wanted where the
     // draft is written, beside the file: a link at its name is replaced, not followed.
     disk::with_room(file.parent_path(), [&] { write_through_draft(file, bytes); });
+}
+
+bool write_in_turn(const Path& file, std::string_view bytes) {
+    if (!disk::sync_due()) {
+        waiting().insert_or_assign(file, std::string(bytes));
+        return false;
+    }
+    try {
+        write(file, bytes);
+    } catch (...) {
+        // Only a failed sync makes the next wait: the bytes wait with it, as they would have had it failed before.
+        if (!disk::sync_due()) waiting().insert_or_assign(file, std::string(bytes));
+        throw;
+    }
+    return true;
+}
+
+bool is_waiting(const Path& file) {
+    return waiting().contains(file);
+}
+
+void write_waiting() {
+    for (auto& [file, bytes] : std::exchange(waiting(), {})) {
+        try {
+            write(file, bytes);
+        } catch (const std::exception& failure) {
+            log::warning("{}", failure.what());
+        }
+    }
 }
 
 void remove_drafts(const Path& folder) {
@@ -425,7 +475,7 @@ std::optional<std::string_view> why_apart(const Path& folder, const Path& base) 
 }
 
 void append(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    make_folders_for(file);
     // A link planted at the name would turn the lines to the file that it points to, and a FIFO would wait for a
     // reader.
     const Descriptor opened{

@@ -76,13 +76,22 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = mo
 /// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. The bytes go to a
 /// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room is tried
 /// once more when room could be made, unless it is part of a larger write that is (see `platform::disk::with_room`).
-/// Throws on failure.
+/// Throws `disk::WriteFailure`, "cannot write FILE: REASON", on failure.
 void write(const Path& file, std::string_view bytes);
+/// As `write`, but the write waits its turn while syncs on the disk do, after one failed (see `disk::sync_due`), as do
+/// the bytes of a write whose sync fails: `read` gives them meanwhile, and the next write of the file, or
+/// `write_waiting`, writes them. Returns whether the file was written. Throws as `write` does.
+bool write_in_turn(const Path& file, std::string_view bytes);
+/// Whether bytes of the file wait to be written.
+bool is_waiting(const Path& file);
+/// Writes every file whose bytes wait, whatever the disk's turn, as the quit does. Each failure is logged as a warning.
+void write_waiting();
 /// Removes the drafts that writes cut short by a crash or a kill left in the data folder `folder`: those of the files
 /// in `own::written`, beside them, and those in the cache. Only for a folder that no other process writes to.
 void remove_drafts(const Path& folder);
 /// Adds to the end of the file, creating it and its folders. Throws on failure, and where a link stands at the name
-/// or a FIFO that would wait for a reader: it never writes to another file, and never blocks.
+/// or a FIFO that would wait for a reader: it never writes to another file, and never blocks. Failures are thrown as
+/// `write` throws them.
 void append(const Path& file, std::string_view bytes);
 
 /// What `walk` found: its path, and its status with links not followed (`lstat`).

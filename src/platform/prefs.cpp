@@ -19,8 +19,9 @@ struct Store {
     bool failing = false;  ///< A full disk is reported once, not sixty times a second.
     std::string failure;   ///< Why the last commit failed.
     bool wiped = false;
-    bool closing = false;    ///< The quit's last commit is written, or was tried.
-    std::string not_copied;  ///< Why the log, though saved, was not copied into the file at the quit.
+    bool closing = false;       ///< The game quits: set before its last commit is tried.
+    std::string not_copied;     ///< Why the log, though saved, was not copied into the file at the quit.
+    bool copy_failing = false;  ///< The last refresh of the spare copy failed, which is told once.
 };
 
 // Never destroyed: static objects may read values while the process ends.
@@ -36,18 +37,6 @@ const T* find(std::string_view key) {
     const T* value = std::get_if<T>(&found->second);
     if (!value) report_unreadable(key, "is of the wrong type");
     return value;
-}
-
-/// The save comes before whatever can be fetched again: a write that fails for want of room is tried once more, when
-/// room could be made (see `disk::with_room`).
-template <class Write>
-auto making_room(const files::Path& folder, Write write) {
-    bool again = false;
-    return disk::with_room(folder, [&] {
-        // With the room, a sync that failed for want of it need not wait for its next try.
-        if (std::exchange(again, true) && store().file) store().file->retry_sync_now();
-        return write();
-    });
 }
 
 /// A failure is told once, however many steps it lasts, and its reason is kept for the last word of `close`.
@@ -68,8 +57,9 @@ bool save_changes(bool closing) {
     if (self.changed.empty()) return true;
     try {
         const auto write = [&] { return self.file->write(self.changed, self.values, closing); };
-        // False while the disk has not confirmed earlier writes: the changes wait, and the failure is told already.
-        if (self.file && !making_room(self.file->folder(), write)) return false;
+        // False while the disk has not confirmed earlier writes: the changes wait. The save comes before whatever can
+        // be fetched again (see `disk::with_room`).
+        if (self.file && !disk::with_room(self.file->folder(), write)) return false;
     } catch (const std::exception& failure) {
         report_failure(failure);
         return false;
@@ -151,8 +141,9 @@ const Values& all() {
 
 void open(const std::string& folder) {
     close();
+    disk::sync_now();  // The start's own write must be seen to go through.
     auto file = std::make_unique<File>(folder);
-    store().values = making_room(file->folder(), [&] { return file->load(); });
+    store().values = disk::with_room(file->folder(), [&] { return file->load(); });
     store().file = std::move(file);
     back_up();
 }
@@ -167,8 +158,9 @@ void back_up() {
     // Commits need not wait for the disk, so this is where they are seen to reach it. Copying the log into the file
     // may need room that a commit did not.
     try {
-        making_room(self.file->folder(), [&] { self.file->sync(); });
-        if (self.changed.empty()) report_recovery();
+        // False while syncs on the disk wait their turn: the check comes at a later step.
+        const bool checked = disk::with_room(self.file->folder(), [&] { return self.file->sync(self.closing); });
+        if (checked && self.changed.empty()) report_recovery();
     } catch (const std::exception& failure) {
         // The quit's last commit is in a log that the disk confirmed, so the progress is saved.
         if (self.closing && self.changed.empty() && self.file->log_synced()) {
@@ -178,10 +170,13 @@ void back_up() {
             report_failure(failure);
         }
     }
+    // Told once, as a failed save is, and told again when it is refreshed.
     try {
-        self.file->write_copy(self.values);
+        if (self.file->write_copy(self.values, !self.closing) && std::exchange(self.copy_failing, false))
+            log::warning("The spare copy of the saved game is refreshed again");
     } catch (const std::exception& failure) {
-        log::warning("The spare copy of the saved game was not refreshed: {}", failure.what());
+        if (!std::exchange(self.copy_failing, true))
+            log::warning("The spare copy of the saved game was not refreshed: {}", failure.what());
     }
 }
 
@@ -190,6 +185,8 @@ bool close() {
     store().closing = true;
     save_changes(true);
     back_up();
+    // What waited for the disk is written all the same, as the last commit is.
+    files::write_waiting();
     const bool saved = !store().failing;
     // The last word: the player must not take the game for saved, nor for lost.
     if (!saved) {

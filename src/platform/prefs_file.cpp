@@ -15,7 +15,6 @@
 
 #include <fmt/ranges.h>
 
-#include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/log.h"
 
@@ -202,10 +201,7 @@ public:
         // While the disk does not confirm what the log holds, nothing is added to it: the values wait in memory, as
         // they do while the disk is full. The last write adds to it all the same, and the disk may keep it yet; the
         // checkpoint that follows it tells.
-        if (unsynced_ && !closing) {
-            if (!retry_due()) return false;
-            checkpoint();
-        }
+        if (unsynced_ && !closing && !checkpoint()) return false;
         run("BEGIN IMMEDIATE");
         try {
             write_rows(keys, values);
@@ -213,7 +209,7 @@ public:
         } catch (...) {
             // A commit syncs the log only as it starts it anew, once a checkpoint has copied all of it. That sync
             // waits for the disk as a checkpoint's does, and is tried again as one.
-            if (sqlite3_extended_errcode(connection_.get()) == SQLITE_IOERR_FSYNC) back_off();
+            if (sqlite3_extended_errcode(connection_.get()) == SQLITE_IOERR_FSYNC) wait_for_check();
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
@@ -222,28 +218,37 @@ public:
         return true;
     }
 
-    /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit.
-    void checkpoint() {
+    /// Syncs the log and copies it into the file. Throws unless the disk has confirmed every commit. While syncs on
+    /// the disk wait their turn, after one of any file failed, it tries nothing and returns false, and commits wait
+    /// for the next check; unless `closing`, when it is tried all the same.
+    bool checkpoint(bool closing = false) {
+        if (!closing && !disk::sync_due()) {
+            unsynced_ = true;
+            return false;
+        }
         const bool retried = std::exchange(unsynced_, true);
+        const bool syncs = log_pages_ > 0 || retried;
         log_synced_ = false;
         try {
             // SQLite's checkpoint syncs the log first as well, but its error would not tell which step failed. A log
-            // that holds nothing since the last checkpoint needs no sync, unless the last sync failed.
-            if (log_pages_ > 0 || retried) sync_log();
+            // that holds nothing since the last checkpoint needs no sync, unless the last check failed.
+            if (syncs) sync_log();
             log_synced_ = !log_sync_failed_;
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
         } catch (const std::exception&) {
-            back_off();
+            wait_for_check();
             throw;
         }
         // The file holds what the log held, and its disk confirmed it.
         log_sync_failed_ = false;
         unsynced_ = false;
-        retry_seconds_ = 0;
         log_pages_ = 0;
+        if (syncs) disk::sync_now();
+        return true;
     }
 
-    void retry_checkpoint_now() { retry_seconds_ = 0; }
+    /// A log found at the start may lack what the run before failed to sync, until a check copies all of it.
+    void found_log() { log_sync_failed_ = true; }
 
     /// Whether the last checkpoint saw the disk confirm the log, which holds every commit since the one before, even
     /// if copying it into the file failed after that. Not after a sync of the log that failed, until the file holds
@@ -254,21 +259,12 @@ public:
 private:
     /// SQLite's own default, which keeps the log to a few MiB.
     static constexpr int checkpoint_pages = 1000;
-    /// A failed sync is tried again by a commit this long after it failed, then after twice as long each time, up to
-    /// the longest. A disk whose syncs fail may take seconds to say so, and the step that tries waits for it.
-    static constexpr double first_retry_seconds = 1, longest_retry_seconds = 8;
 
-    /// After a failed sync, from when the disk answered: a sync may take longer to fail than the wait.
-    void back_off() {
+    /// After a failed check, of a sync or of the copy, or a commit's sync that failed: commits wait for the next
+    /// check, which a commit tries when the disk's next sync is due (see `disk::sync_due`).
+    void wait_for_check() {
         unsynced_ = true;
-        tried_at_ = clock::steady_now();
-        retry_seconds_ = std::clamp(retry_seconds_ * 2, first_retry_seconds, longest_retry_seconds);
-    }
-
-    bool retry_due() const {
-        const double now = clock::steady_now();
-        // A clock that is set anew, as a simulation's is after the store opens, may have gone back.
-        return now < tried_at_ || now - tried_at_ >= retry_seconds_;
+        disk::back_off_syncs();
     }
 
     void sync_log() {
@@ -355,11 +351,12 @@ private:
     std::string label_;
     std::unique_ptr<sqlite3, Close> connection_;
     int log_pages_ = 0;
-    bool unsynced_ = false;  ///< The last sync of the log failed, so commits since then may not be on the disk.
-    double tried_at_ = 0;    ///< When the last sync failed, by the steady clock.
-    double retry_seconds_ = 0;
+    /// Set while a check is under way, and once one failed or was put off, until one goes through: commits since the
+    /// last that did may not be on the disk, and the next ones wait for a check.
+    bool unsynced_ = false;
     bool log_synced_ = false;
-    bool log_sync_failed_ = false;  ///< Since the file last took all of the log.
+    /// A sync of the log failed, or the log was found at the start, since the file last took all of it.
+    bool log_sync_failed_ = false;
 };
 
 File::File(const files::Path& folder)
@@ -485,6 +482,8 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
         database = std::make_unique<Database>(path_.string(), source.string());
         Values read = database->read_checked();
         database->use_write_ahead_log();
+        std::error_code no_log;
+        if (had_wal && fs::file_size(wal, no_log) > 0 && !no_log) database->found_log();
         // Play on a store that cannot be written would lose every step, so one write must be seen to go through. It
         // stores what is there already.
         database->write({}, read);
@@ -533,28 +532,35 @@ bool File::write(const Keys& keys, const Values& values, bool closing) {
     return database_->write(keys, values, closing);
 }
 
-void File::sync() {
-    database_->checkpoint();
-}
-
-void File::retry_sync_now() {
-    database_->retry_checkpoint_now();
+bool File::sync(bool closing) {
+    return database_->checkpoint(closing);
 }
 
 bool File::log_synced() const {
     return database_ && database_->log_synced();
 }
 
-void File::write_copy(const Values& values) const {
+bool File::write_copy(const Values& values, bool in_turn) const {
     const std::string image = Database::image_of(values);
-    std::optional<std::string> copy;
+    std::optional<std::string> copy, refused;
     try {
         copy = files::read(copy_path_, most_save_bytes);
     } catch (const files::Refused& refusal) {
-        // Nothing of it is read, and the write puts a file in its place, so this is said once.
-        log::warning("{}; the last good copy is written in its place", refusal.what());
+        refused = refusal.what();
     }
-    if (copy != image) files::write(copy_path_, image);
+    if (copy == image && !files::is_waiting(copy_path_)) return true;
+    try {
+        if (!in_turn)
+            files::write(copy_path_, image);
+        else if (!files::write_in_turn(copy_path_, image))
+            return false;
+    } catch (const std::exception& failure) {
+        if (refused) throw std::runtime_error(fmt::format("{}; {}", *refused, failure.what()));
+        throw;
+    }
+    // Nothing of it was read, and the write put a file in its place, so this is said once.
+    if (refused) log::warning("{}; the last good copy is written in its place", *refused);
+    return true;
 }
 
 }  // namespace platform::prefs

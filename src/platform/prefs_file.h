@@ -34,17 +34,16 @@ public:
     /// even then, and the sync that follows tells whether they reached the disk.
     bool write(const Keys& keys, const Values& values, bool closing = false);
 
-    /// Waits until every write is on the disk. Throws when the disk does not confirm them.
-    void sync();
+    /// Waits until every write is on the disk. Throws when the disk does not confirm them. While syncs on the disk wait
+    /// their turn (see `disk::sync_due`), it returns false and the writes wait for the next try, unless `closing`.
+    bool sync(bool closing = false);
     /// Whether the last sync saw the disk confirm the log that holds every write, even if it failed after that, in
-    /// copying the log into the database. The next start copies it then. Not once a sync of the log has failed, until
-    /// the database holds what the log held then.
+    /// copying the log into the database. The next start copies it then. Not once a sync of the log has failed, nor for
+    /// a log found at the start, until the database holds what the log held then.
     bool log_synced() const;
-    /// Lets the next write try a sync that failed at once, as when room has been made on the disk.
-    void retry_sync_now();
-
-    /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it.
-    void write_copy(const Values& values) const;
+    /// Replaces the last good copy. It is made from memory, so damage to the database cannot spread to it. `in_turn`,
+    /// it waits while syncs do (see `files::write_in_turn`). Returns whether the copy holds the values.
+    bool write_copy(const Values& values, bool in_turn = true) const;
 
     /// Where the store's files are written: the folder of the file that `prefs.db` leads to, beside which SQLite keeps
     /// its log. Room for them is made on that disk.

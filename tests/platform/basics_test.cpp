@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "platform/clock.h"
@@ -182,7 +183,7 @@ TEST(Files, ALinkPlantedAtTheNameOfAJournalOrLogCannotTurnAnAppendToAnotherFile)
 
     LogCapture logged;
     services::detail::append_line("analytics/events.jsonl", {{"b", 2}});
-    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), std::system_error);
+    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), disk::WriteFailure);
     EXPECT_TRUE(files::read(target) == "kept");
     // The journal's link is set aside, as any other odd file there, and the line starts a journal of its own.
     EXPECT_EQ(files::read(journal), "{\"b\":2}\n");
@@ -503,6 +504,40 @@ TEST(Files, TheServicesFilesThatAreNoRegularFilesCountAsEmptyAndAreReplaced) {
     EXPECT_EQ(files::read(journal), "{\"b\":2}\n");
     EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "journal.jsonl.old"));
     EXPECT_THAT(logged.take_warnings(), IsEmpty());
+}
+
+TEST(Files, AFailedWriteOfTheServicesIsToldOnceInPlainWordsAndAgainWhenItWorks) {
+    namespace detail = services::detail;
+    const files::TemporaryFolder folder;
+    files::set_data_folder(folder.path());
+    const auto write = [](const char* name) { detail::write_object(name, {{"a", 1}}); };
+    const auto append = [](const char* name) { detail::append_line(name, {{"b", 2}}); };
+    // What stands in the way: a folder with a file in it at the file's name, or a file at the name of its folder.
+    const struct {
+        const char* name;
+        const char* taken;
+        std::function<void(const char*)> write;
+        const char* reason;
+    } cases[] = {
+        {"analytics/profile.json", "analytics/profile.json/inner", write, "Is a directory"},
+        {"notifications.json", "notifications.json/inner", write, "Is a directory"},
+        {"report/profile.json", "report", write, "Not a directory"},
+        {"journal/mobile.jsonl", "journal", append, "Not a directory"},
+    };
+    LogCapture logged;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const files::Path taken = folder.path() / each.taken;
+        files::write(taken, "");
+        each.write(each.name);
+        each.write(each.name);
+        EXPECT_THAT(logged.take_warnings(), ElementsAre(fmt::format("Cannot write {}: {}", each.name, each.reason)));
+        std::filesystem::remove_all(folder.path() / *files::Path(each.taken).begin());
+        each.write(each.name);
+        each.write(each.name);
+        EXPECT_THAT(logged.take_warnings(), ElementsAre(fmt::format("Writing {} works again", each.name)));
+        EXPECT_TRUE(files::read(folder.path() / each.name));
+    }
 }
 
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {

@@ -457,6 +457,27 @@ TEST_F(Prefs, ALastGoodCopyThatBecomesNoRegularFileInPlayIsReplacedWithOneWarnin
     EXPECT_EQ(files::read(file("prefs.good.db")), copy);
 }
 
+TEST_F(Prefs, ALastGoodCopyThatCannotBeRefreshedIsToldOnceAndAgainWhenItIs) {
+    open();
+    fs::remove(file("prefs.good.db"));
+    fs::create_directories(file("prefs.good.db/taken"));
+    for (int gold = 1; gold <= 2; ++gold) {
+        prefs::set_int("gold", gold);
+        prefs::commit();
+        prefs::back_up();
+    }
+    EXPECT_THAT(
+        logged.take_warnings(),
+        testing::ElementsAre("The spare copy of the saved game was not refreshed: " + file("prefs.good.db").string() +
+                             " is not a regular file but a folder, and is not read; cannot write " +
+                             file("prefs.good.db").string() + ": Is a directory"));
+    fs::remove_all(file("prefs.good.db"));
+    prefs::back_up();
+    prefs::back_up();
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("The spare copy of the saved game is refreshed again"));
+    EXPECT_TRUE(fs::is_regular_file(file("prefs.good.db")));
+}
+
 TEST_F(Prefs, ASecondStoreIsRefusedEvenWhenTheLockFileIsDeleted) {
     const prefs::File first(folder.path());
     fs::remove(file("lock"));
@@ -773,6 +794,20 @@ TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFile
     open();
     EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 8}}));
 
+    // The copies fail from a check in play on: that failure is not the quit's.
+    bool copies_fail = true;
+    disk.fails_write = [&](const std::string& name) { return copies_fail && name == file("prefs.db").string(); };
+    prefs::set_int("gold", 9);
+    ASSERT_TRUE(prefs::commit());
+    prefs::back_up();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    prefs::set_int("gold", 10);
+    EXPECT_TRUE(prefs::close());
+    EXPECT_THAT(logged.take_warnings(), testing::ElementsAre(HasSubstr("The progress was saved")));
+    copies_fail = false;
+    open();
+    EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 10}}));
+
     // A log that holds nothing since the file took it all needs no sync.
     disk.syncs_fail = true;
     EXPECT_TRUE(prefs::close());
@@ -795,6 +830,7 @@ TEST_F(Prefs, AQuitWhoseLogTheDiskConfirmedIsSavedThoughCopyingTheLogIntoTheFile
 
 TEST_F(Prefs, ALogWhoseSyncFailedIsNotSavedByALaterSyncUntilTheFileHoldsAllOfIt) {
     FaultyDisk disk;
+    clock::set(1'700'000'000);
     const auto writes_fail = [&](bool fail) {
         disk.fails_write = [this, fail](const std::string& name) { return fail && name == file("prefs.db").string(); };
     };
@@ -814,12 +850,18 @@ TEST_F(Prefs, ALogWhoseSyncFailedIsNotSavedByALaterSyncUntilTheFileHoldsAllOfIt)
     writes_fail(true);
     EXPECT_FALSE(prefs::close());
     EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("was not saved")));
+    // So is the next run on that log, whose syncs go through, until a check copies all of it.
+    open();
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+    EXPECT_FALSE(prefs::close());
+    EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("was not saved")));
     writes_fail(false);
     open();
     EXPECT_EQ(prefs::get_int("gold"), 8);
 
     // Once a check copies all of the log into the file, the sync of the log tells again.
     sync_fails_with_a_step_in_the_log(9);
+    for (int step = 0; step < clock::steps_per_second; ++step) clock::tick();  // The disk's next turn.
     prefs::back_up();
     EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
     prefs::set_int("gold", 10);

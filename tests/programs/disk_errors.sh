@@ -117,6 +117,19 @@ done
 expect 0 "[${healed##*$'\n'}]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
 
+# Syncs that take long to fail: a pause and the resume after it wait for one of them at most, whichever file it is
+# for. The files that wait their turn meanwhile are written later, at the quit if not before.
+rm -f "$work/failed_syncs"
+touch "$work/before_the_pause"
+FAILING_SYNC_SECONDS=0.2 FAILED_SYNCS_LOG=$work/failed_syncs expect 0 "failed syncs: 1" drive "$PLAY; $FAIL
+    game.away(60); $HEAL; local count = 0
+    for _ in io.lines('$work/failed_syncs') do count = count + 1 end
+    print('failed syncs: ' .. count)"
+for file in notifications.json analytics/profile.json prefs.good.db; do
+    [ "$data/$file" -nt "$work/before_the_pause" ] || expect 0 "$file written" echo "$file not written"
+done
+expect_whole
+
 # A quit while the syncs fail.
 expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; play.mine_until(play.ore() + 5); game.errors()"
 expect_whole
@@ -134,9 +147,10 @@ rm -f "$FAIL_SAVE_WRITES_WHILE"
 expect 0 "[ore $(cat "$work/ore")]" drive "print('[ore ' .. require('play').ore() .. ']')"
 expect_whole
 # The same, but a sync of the log failed at a check before: what the log held then may have been dropped, and a later
-# sync that goes through does not show it on the disk.
-expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; game.away(60); $FAIL_WRITES; $HEAL; play.mine_until(play.ore() + 5)
-    game.errors()"
+# sync that goes through does not show it on the disk. At the pause another file's sync fails first, so the log's is
+# tried a second later.
+expect 1 "$NOT_SAVED" last_line drive "$PLAY; $FAIL; game.away(60); game.wait(3); $FAIL_WRITES; $HEAL
+    play.mine_until(play.ore() + 5); game.errors()"
 expect_whole
 
 # The real game on a private display, until its window shows. Then the file SWITCH is made, and once the game has

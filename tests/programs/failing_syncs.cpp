@@ -1,7 +1,9 @@
 // Loaded into a program with LD_PRELOAD: while the file named by FAIL_SYNCS_WHILE exists, every sync of a file fails
 // as on a disk that is going bad, though the writes before it went through. FAILING_SYNC_SECONDS, if set, is how long
-// each of them takes to fail. While the file named by FAIL_SAVE_WRITES_WHILE exists, every write into a file named
-// prefs.db fails so, and the writes into its log go through.
+// each of them takes to fail, and FAILED_SYNCS_LOG, if set, a file to which the name of each file whose sync failed is
+// added, a line each. While the file named by FAIL_SAVE_WRITES_WHILE exists, every write into a file named prefs.db
+// fails so, and the writes into its log go through.
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,6 +21,23 @@ bool switched_on(const char* variable) {
     return switch_file && access(switch_file, F_OK) == 0;
 }
 
+std::string name_of(int descriptor) {
+    char name[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = readlink(link.c_str(), name, sizeof name);
+    return length < 0 ? std::string() : std::string(name, length);
+}
+
+void log_failed_sync(int descriptor) {
+    const char* log = std::getenv("FAILED_SYNCS_LOG");
+    if (!log) return;
+    const int opened = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (opened < 0) return;
+    const std::string line = name_of(descriptor) + "\n";
+    [[maybe_unused]] const ssize_t written = write(opened, line.data(), line.size());
+    close(opened);
+}
+
 int sync_unless_failing(long call, int descriptor) {
     if (!switched_on("FAIL_SYNCS_WHILE")) return static_cast<int>(syscall(call, descriptor));
     if (const char* seconds = std::getenv("FAILING_SYNC_SECONDS")) {
@@ -27,17 +46,13 @@ int sync_unless_failing(long call, int descriptor) {
         while (nanosleep(&left, &left) != 0 && errno == EINTR) {
         }
     }
+    log_failed_sync(descriptor);
     errno = EIO;
     return -1;
 }
 
 bool is_the_save(int descriptor) {
-    char name[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-    const ssize_t length = readlink(link.c_str(), name, sizeof name);
-    constexpr std::string_view save = "/prefs.db";
-    return length >= static_cast<ssize_t>(save.size()) &&
-           std::string_view(name, length).substr(length - save.size()) == save;
+    return name_of(descriptor).ends_with("/prefs.db");
 }
 
 }  // namespace

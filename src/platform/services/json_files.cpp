@@ -1,9 +1,16 @@
 #include "platform/services/json_files.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -25,6 +32,31 @@ std::string read_text(std::string_view name) try {
     return "";
 }
 
+std::uintmax_t status_size(const files::Path& file) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    return unknown ? 0 : size;
+}
+
+/// Runs `write`, the write of the file `name`, which returns false when the write waits for the disk: that is no
+/// failure, and is written later. A failure is told once a file and a run, in the system's words, and so is the write
+/// that goes through after it.
+void written(std::string_view name, const std::function<bool()>& write) {
+    static std::set<std::string, std::less<>> failing;
+    try {
+        if (!write()) return;
+    } catch (const std::exception& failure) {
+        const auto* plain = dynamic_cast<const disk::WriteFailure*>(&failure);
+        const std::string reason = plain && plain->reason != 0 ? std::strerror(plain->reason) : failure.what();
+        if (failing.emplace(name).second) log::warning("Cannot write {}: {}", name, reason);
+        return;
+    }
+    if (const auto found = failing.find(name); found != failing.end()) {
+        failing.erase(found);
+        log::warning("Writing {} works again", name);
+    }
+}
+
 }  // namespace
 
 Json to_json(const Properties& properties) {
@@ -39,22 +71,25 @@ Json read_object(std::string_view name) {
     return json.is_object() ? json : Json::object();
 }
 
-void write_object(std::string_view name, const Json& object) try {
-    files::write(files::data_folder() / name, text_of(object, 2));
-} catch (const std::exception& error) {
-    log::warning("Cannot write {}: {}", name, error.what());
+void write_object(std::string_view name, const Json& object) {
+    written(name, [&] { return files::write_in_turn(files::data_folder() / name, text_of(object, 2)); });
 }
 
-void append_line(std::string_view name, const Json& line) try {
-    const files::Path file = files::data_folder() / name;
-    // Appending to a FIFO would wait for a reader, and to a link would write where it points, so what is no regular
-    // file of its own is set aside like a full one.
-    const auto status = std::filesystem::symlink_status(file);
-    if (exists(status) && (!is_regular_file(status) || file_size(file) >= journal_limit_bytes))
-        rename(file, files::Path(file) += ".old");
-    files::append(file, text_of(line, -1));
-} catch (const std::exception& error) {
-    log::warning("Cannot write {}: {}", name, error.what());
+void append_line(std::string_view name, const Json& line) {
+    written(name, [&] {
+        const files::Path file = files::data_folder() / name;
+        // Appending to a FIFO would wait for a reader, and to a link would write where it points, so what is no
+        // regular file of its own is set aside like a full one. What cannot be looked at fails to be appended to.
+        std::error_code unknown;
+        const auto status = std::filesystem::symlink_status(file, unknown);
+        if (exists(status) && (!is_regular_file(status) || status_size(file) >= journal_limit_bytes) &&
+            ::rename(file.c_str(), (files::Path(file) += ".old").c_str()) != 0) {
+            const int reason = errno;
+            throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
+        }
+        files::append(file, text_of(line, -1));
+        return true;
+    });
 }
 
 }  // namespace platform::services::detail

@@ -116,7 +116,7 @@ TEST_F(RefusedCacheTest, ALinkAtThePartOfADownloadIsNeverWrittenThrough) {
     EXPECT_TRUE(from_the_start.on_data("bbbb"));
     EXPECT_EQ(files::read(afresh.TempPath()), "bbbb");
     going_on.on_start(206, 4);
-    EXPECT_THROW(going_on.on_data("bbbb"), std::system_error);
+    EXPECT_THROW(going_on.on_data("bbbb"), std::runtime_error);
     EXPECT_EQ(files::read(target), "kept");
 }
 
