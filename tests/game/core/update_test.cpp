@@ -275,14 +275,21 @@ TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
 }
 
 TEST_F(UpdateTest, APartHoldingEveryListedByteIsCheckedAndPutInPlace) {
-    // What a kill between the last byte and the move into place leaves, of this edition or of another of its size.
+    // What a kill between the last byte and the move into place leaves, of this edition or of another of its size. On
+    // a line with no hash, nothing can tell the two apart, so the part is never taken unasked.
     int version = 0;
-    for (const auto& [listed, leftover, asked] :
-         {std::tuple(second, second, std::vector<std::string>{}),
-          std::tuple(std::string(), std::string(), std::vector<std::string>{}),
-          std::tuple(second, std::string(1200, 'c'), std::vector<std::string>{""})}) {
+    for (const auto& [listed, leftover, hashed, asked] :
+         {std::tuple(second, second, true, std::vector<std::string>{}),
+          std::tuple(std::string(), std::string(), true, std::vector<std::string>{}),
+          std::tuple(second, std::string(1200, 'c'), true, std::vector<std::string>{""}),
+          std::tuple(std::string("new"), std::string("old"), false, std::vector<std::string>{""})}) {
         const std::string name = fmt::format("file{}.txt", ++version);
-        server.publish(version, {{name, listed}});
+        if (hashed) {
+            server.publish(version, {{name, listed}});
+        } else {
+            server.publish(version, {}, fmt::format("{}|@{}\r\n", name, listed.size()));
+            server.serve(name, listed);
+        }
         files::write(cached(name + ".temp"), leftover);
         update();
         EXPECT_THAT(server.requests(server.file_path(name)), testing::ElementsAreArray(asked)) << version;

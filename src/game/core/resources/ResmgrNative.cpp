@@ -287,7 +287,7 @@ void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, const s
 
 void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
                                   ProgressCallback onProgress, bool download, DownTask::Verify verify,
-                                  std::optional<std::uint64_t> size) {
+                                  std::optional<std::uint64_t> size, bool hashed) {
     if (remoteurl.empty()) {
         if (onLoad) onLoad({.error = "no remote URL is set"}, tag);
         return;
@@ -304,7 +304,8 @@ void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& ta
           .onProgress = std::move(onProgress),
           .download = download,
           .verify = std::move(verify),
-          .size = size});
+          .size = size,
+          .hashed = hashed});
 }
 
 }  // namespace game

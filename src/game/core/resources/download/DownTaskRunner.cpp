@@ -39,10 +39,10 @@ void DownTaskRunner::WebRequest() {
 }
 
 bool DownTaskRunner::TakeSaved() {
-    auto bytes = handler->CompleteSaved(*task->size, task->verify);
+    auto bytes = handler->CompleteSaved(*task->size, task->hashed, task->verify);
     if (!bytes) return false;
     www.reset();
-    saved_ = Response{.url = task->url, .bytes = std::move(*bytes)};
+    saved_answer_ = Response{.url = task->url, .bytes = std::move(*bytes)};
     return true;
 }
 
@@ -56,16 +56,16 @@ const std::filesystem::path* DownTaskRunner::FileUnderWay() const {
 }
 
 bool DownTaskRunner::IsDone() const {
-    return saved_ || www->done();
+    return saved_answer_ || www->done();
 }
 
 float DownTaskRunner::Progress() const {
-    if (saved_) return 1;
+    if (saved_answer_) return 1;
     return handler ? handler->DownloadProgress() : www->progress();
 }
 
 bool DownTaskRunner::Update(float deltaTime) {
-    if (saved_) return false;
+    if (saved_answer_) return false;
     if (std::exchange(bytes_seen_, www->received_bytes()) != www->received_bytes()) {
         mTimer = mTimerNum;
         return false;
@@ -101,8 +101,8 @@ void DownTaskRunner::RefuseForRoom(Response& response) {
 }
 
 Response DownTaskRunner::Finish() {
-    if (saved_) {
-        Response response = *std::exchange(saved_, std::nullopt);
+    if (saved_answer_) {
+        Response response = *std::exchange(saved_answer_, std::nullopt);
         // Only now, as a download is when it is answered: until then the partial file is a download under way, which
         // the cache keeps when it gives way to the save.
         try {

@@ -39,7 +39,7 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64
     }
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
-    saved_ = !missing;
+    part_saved_ = !missing;
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
 }
 
@@ -135,11 +135,13 @@ std::string DownloadTaskHandler::Complete(const platform::http::Request& request
     return bytes;
 }
 
-std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify) {
-    if (!saved_ || mLocalFileSize != listed) return std::nullopt;
+std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t listed, bool hashed,
+                                                              const DownTask::Verify& verify) {
+    if (!part_saved_ || mLocalFileSize != listed) return std::nullopt;
+    // Without a hash, any bytes of the listed size would pass: only the server can tell whether they are its file.
     std::optional<std::string> bytes;
     try {
-        bytes = platform::files::read(temp_path_);
+        if (hashed) bytes = platform::files::read(temp_path_);
     } catch (const platform::files::Refused& refusal) {
         GameLog::Warn(refusal.what());
     }
@@ -150,12 +152,10 @@ std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t list
         return bytes;
     }
     // A part of another edition, of the same size: it cannot be resumed, so it is fetched again from its first byte.
-    GameLog::Info(
-        "(DownTaskHandler) {} holds as many bytes as its version list gives, but not the listed file, so it "
-        "is fetched again",
-        temp_path_.string());
+    GameLog::Info("(DownTaskHandler) {} holds as many bytes as its version list gives, but {}, so it is fetched again",
+                  temp_path_.string(), hashed ? "not the listed file" : "the list gives no hash to check them by");
     CleanTemp();
-    saved_ = false;
+    part_saved_ = false;
     CurFileSize = mLocalFileSize = 0;
     return std::nullopt;
 }

@@ -71,7 +71,7 @@ void ResInfo::Download(OnDown onDown, ProgressCallback onProgress, bool UpdateVe
     const auto listed = OnDemand() ? std::nullopt : std::optional(static_cast<std::uint64_t>(std::max(size, 0)));
     ResmgrNative::Instance().LoadFromRemote(
         Location(), "", finish, std::move(onProgress), true,
-        [self](std::string_view bytes) { return self->Matches(bytes); }, listed);
+        [self](std::string_view bytes) { return self->Matches(bytes); }, listed, !hash.empty());
 }
 
 ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
