@@ -443,6 +443,52 @@ TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) 
     for (const auto& [name, bytes] : published) EXPECT_EQ(files::read(cached(name)), bytes) << name;
 }
 
+TEST_F(UpdateTest, ACacheOnADiskOfItsOwnKeepsNoRoomThereForTheSave) {
+    std::string other = "/dev/shm/skerry-XXXXXX";
+    struct stat here {
+    }, there{};
+    if (!::mkdtemp(other.data()) || ::stat(data_folder().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other disk at /dev/shm";
+    const files::Path cache = data_folder() / "vercache";
+    disk::set_room_maker([] { return std::uint64_t{0}; }, data_folder());
+    std::uint64_t room = 0;  // Beside what downloads leave free on a disk that is not the save's.
+    disk::set_free_bytes_reader([&](const files::Path&) { return disk::kept_on_other_disks + room; });
+    int version = 0;
+    for (const auto& [elsewhere, free, refusal] :
+         {std::tuple(false, 2000,
+                     "and the disk has 1050576 left beside the downloads under way, of which it keeps "
+                     "16777216 for the saved game"),
+          std::tuple(true, 2000, ""),
+          std::tuple(true, 1000,
+                     "and its disk, which is not the saved game's, has 1049576 left beside the downloads "
+                     "under way, of which it keeps 1048576 free")}) {
+        if (elsewhere && !std::filesystem::is_symlink(cache)) {
+            std::filesystem::remove_all(cache);
+            std::filesystem::create_symlink(other, cache);
+        }
+        room = free;
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        update();
+        // Only the first refusal of a run is a warning.
+        auto told = logged.take_warnings();
+        std::ranges::copy_if(logged.take_infos(), std::back_inserter(told),
+                             [](const std::string& line) { return line.find("takes no more") != line.npos; });
+        if (*refusal) {
+            EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(name + " wants 1200 bytes"), HasSubstr(refusal))));
+            EXPECT_FALSE(exists(cached(name))) << version;
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_EQ(files::read(cached(name)), second) << version;
+        }
+    }
+    disk::set_free_bytes_reader({});
+    disk::set_room_maker({});
+    std::filesystem::remove(cache);
+    std::filesystem::remove_all(other);
+}
+
 /// No file can grow beyond `bytes` until room is made, which empties the cache.
 class FullUntilRoomIsMade {
 public:
@@ -472,7 +518,7 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
         step();
     }
     EXPECT_THAT(logged.take_warnings(),
-                Contains(HasSubstr("The saved game needed room, so the download cache " +
+                Contains(HasSubstr("A write in " + data_folder().string() + " needed room, so the download cache " +
                                    (data_folder() / "vercache").string() + " was emptied, which freed ")));
     EXPECT_FALSE(exists(cached(table)));
     EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
@@ -505,7 +551,9 @@ TEST_F(UpdateTest, ListsWrittenAfterRoomWasMadeShowTheCacheAsItIsThen) {
             update();
             EXPECT_EQ(full.calls, 1);
         }
-        EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("The saved game needed room")));
+        EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("The cached version lists needed room, so the download "
+                                                               "cache " +
+                                                               cache.string() + " was emptied")));
         EXPECT_FALSE(exists(cached(name)));
         // The file is gone, so the list has it marked for a download.
         EXPECT_EQ(files::read(list), fmt::format("Ver:{}|FileCount:1\n{}|{}|{}|{}\n", version, name, ListHash(first),
@@ -527,17 +575,16 @@ TEST_F(UpdateTest, AFileEmptiedForItsOwnListIsNotTakenForDownloaded) {
     disk::set_free_bytes_reader([&](const files::Path&) {
         return exists(cached(name)) ? disk::kept_for_the_save - 1 : disk::kept_for_the_save + (1 << 20);
     });
-    std::optional<std::string> text;
+    ResError error;
     {
         const FullUntilRoomIsMade full(16);  // The file fits, but its list does not.
-        manager().LoadAssetTextAsync(Const::RES_GROUP(), name, "tag",
-                                     [&](const std::string& read, const std::string&) { text = read; });
+        manager().Download(Const::RES_GROUP(), name, [&](ResInfo&, const ResError& failure) { error = failure; });
         ASSERT_TRUE(settle());
         EXPECT_EQ(full.calls, 1);
     }
     disk::set_free_bytes_reader({});
-    logged.take_warnings();
-    EXPECT_EQ(text, "");
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The cached version lists needed room")));
+    EXPECT_EQ(error, "it was removed to make room for its version list");
     EXPECT_FALSE(exists(cached(name)));
     EXPECT_EQ(entry(name)->state, ResState_UseRemote);
     EXPECT_TRUE(entry(name)->needupdate);
@@ -562,7 +609,7 @@ TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     update();
     disk::set_free_bytes_reader({});
     EXPECT_TRUE(emptied);
-    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The game's files needed room, so the download cache")));
     EXPECT_TRUE(files::read(cached(table)) == large);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
 }
@@ -626,7 +673,7 @@ TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {
     EXPECT_EQ(empty_cache(), 0u);
     EXPECT_EQ(empty_cache(), 0u);
     EXPECT_TRUE(files::read(theirs) == std::string(1000, 't'));
-    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room, but the download cache " +
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The game's files needed room, but the download cache " +
                                                               cache.string() + " is not emptied: it is a link")));
     std::filesystem::remove(cache);
 }

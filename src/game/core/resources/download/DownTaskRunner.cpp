@@ -91,11 +91,13 @@ void DownTaskRunner::RefuseTooLarge(Response& response) {
 void DownTaskRunner::RefuseForRoom(Response& response) {
     // A part of a file that cannot be finished would only hold room that the save needs.
     handler->CleanTemp();
-    const auto& [wanted, free] = *handler->RefusedForRoom();
+    const auto& [wanted, free, kept] = *handler->RefusedForRoom();
+    const bool saves = kept == platform::disk::kept_for_the_save;
     const std::string text = fmt::format(
-        "The download cache {} takes no more: {} wants {} bytes, and the disk has {} left beside the "
-        "downloads under way, of which it keeps {} for the saved game. It is fetched again when there is room",
-        cache_folder_.string(), task->path, wanted, free, platform::disk::kept_for_the_save);
+        "The download cache {} takes no more: {} wants {} bytes, and {} has {} left beside the downloads under way, of "
+        "which it keeps {} {}. It is fetched again when there is room",
+        cache_folder_.string(), task->path, wanted, saves ? "the disk" : "its disk, which is not the saved game's,",
+        free, kept, saves ? "for the saved game" : "free");
     std::exchange(warned_of_room, true) ? log::info("{}", text) : log::warning("{}", text);
     response.warned = true;
 }

@@ -101,8 +101,10 @@ void DownloadTaskHandler::CheckRoom(std::uint64_t bytes) {
     // What the other downloads under way have announced is as good as written.
     const std::uint64_t others = claimed_by_all - claimed_;
     const auto free = platform::disk::free_bytes(temp_path_.parent_path());
-    if (!free || *free >= others + bytes + platform::disk::kept_for_the_save) return;
-    no_room_ = NoRoom{.wanted = bytes, .free = *free - std::min(*free, others)};
+    // The room kept for the save counts on its disk alone: a cache on a disk of its own may fill it but for a margin.
+    if (!kept_) kept_ = platform::disk::kept_free_on(temp_path_.parent_path());
+    if (!free || *free >= others + bytes + *kept_) return;
+    no_room_ = NoRoom{.wanted = bytes, .free = *free - std::min(*free, others), .kept = *kept_};
     throw std::runtime_error("the disk has no room for it beside the saved game");
 }
 

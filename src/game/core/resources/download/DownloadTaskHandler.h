@@ -17,7 +17,7 @@ namespace game {
 class DownloadTaskHandler {
 public:
     /// A download stops with an error when it passes `most_bytes` in all, counting what is already on disk, or when it
-    /// would leave its disk short of the room that the saved game needs.
+    /// would leave its disk short of the room that the saved game needs there (see `platform::disk::kept_free_on`).
     DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes);
     ~DownloadTaskHandler();
 
@@ -50,6 +50,7 @@ public:
     struct NoRoom {
         std::uint64_t wanted;  ///< The bytes still to come, or of the block, when their number was unknown.
         std::uint64_t free;    ///< On the disk then, less what the other downloads under way announced.
+        std::uint64_t kept;    ///< What downloads leave free on that disk: `kept_for_the_save` on the save's.
     };
     const std::optional<NoRoom>& RefusedForRoom() const { return no_room_; }
 
@@ -78,6 +79,7 @@ private:
     bool too_large_ = false;
     bool receiving_ = false;  ///< The answer is the whole file or its missing bytes.
     std::uint64_t claimed_ = 0;
+    std::optional<std::uint64_t> kept_;  ///< What downloads leave free on the disk of the file, once judged.
     std::optional<NoRoom> no_room_;
 };
 

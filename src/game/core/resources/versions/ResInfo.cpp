@@ -82,7 +82,7 @@ ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
     if (!save) return {};
     const ResError error = SaveLists(group);
     // Room made for the lists empties the cache, and this file with it.
-    if (!error && state != ResState_UseDownloaded) return "it was removed to make room for the saved game";
+    if (!error && state != ResState_UseDownloaded) return "it was removed to make room for its version list";
     return error;
 }
 
