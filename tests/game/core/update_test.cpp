@@ -113,7 +113,7 @@ TEST_F(UpdateTest, ResumesACutDownloadEvenWithoutACheck) {
     server.publish(1, {{table, second}});
     server.misbehave(server.file_path(table), Fault::cut_body);
     update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("The download of " + server.file_path(table))));
     EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
 
     server.misbehave("", Fault::none);
@@ -146,7 +146,8 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
         files::write(cached(name + ".temp"), second.substr(0, 300));
         server.misbehave(server.file_path(name), fault);
         update();
-        EXPECT_THAT(logged.take_errors(), ElementsAre(AllOf(HasSubstr("Download Error"), HasSubstr(error))));
+        EXPECT_THAT(logged.take_errors(),
+                    ElementsAre(AllOf(HasSubstr("The download of " + server.file_path(name)), HasSubstr(error))));
         EXPECT_EQ(files::read(cached(name + ".temp")), second.substr(0, 300)) << error;
 
         server.misbehave("", Fault::none);
@@ -308,8 +309,8 @@ TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
         std::filesystem::create_directories(cached(name) / "inside");
         if (saved) files::write(cached(name + ".temp"), second);
         update();
-        EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("SafeRenameFile failed"),
-                                                      HasSubstr("Download Error the file cannot be replaced")))
+        EXPECT_THAT(logged.take_errors(),
+                    ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("failed: the file cannot be replaced")))
             << saved;
         EXPECT_TRUE(entry(name)->needupdate) << saved;
         EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
@@ -341,8 +342,10 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     set_time_scale(stall_time_scale);
     update();
     const auto warnings = logged.take_warnings(), errors = logged.take_errors();
+    // Each fault is told, and names the file that it spoils, not only its escaped URL.
+    EXPECT_THAT(warnings.size() + errors.size(), testing::Gt(0u));
     for (const auto* lines : {&warnings, &errors}) {
-        EXPECT_THAT(*lines, Each(Not(HasSubstr(ResourceServer::token))));
+        EXPECT_THAT(*lines, Each(AllOf(HasSubstr(path), Not(HasSubstr(ResourceServer::token)))));
     }
     if (GetParam().warning) {
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(GetParam().warning)));
@@ -378,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"ListStalls", BadCase::list, Fault::stalls_midway, 3, stalled},
                     BadCase{"ListHuge", BadCase::list, Fault::huge, 1, "larger than 4194304 bytes"},
                     BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
+                    BadCase{"IndexEmpty", BadCase::index, Fault::empty_body, 1, "is refused: the answer from"},
                     BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3, stalled},
                     BadCase{"IndexHuge", BadCase::index, Fault::huge, 1, "larger than 4194304 bytes"}),
     [](const auto& info) { return info.param.name; });
@@ -712,13 +716,18 @@ TEST_F(UpdateTest, ASilentServerIsGivenUpAfterThreeSeconds) {
 
 TEST_F(UpdateTest, ADamagedCacheFallsBackToTheShippedLists) {
     install_first_edition();
-    files::write(data_folder() / "vercache" / server.list_path(), "Ver:1|FileCount:1\nname@hash@1@2\n");
+    const files::Path list = data_folder() / "vercache" / server.list_path(),
+                      index = data_folder() / "vercache/vercache.ver.txt";
+    files::write(list, "Ver:1|FileCount:1\nname@hash@1@2\n");
     update(false);
     EXPECT_FALSE(entry(table));
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr(list.string() + " is refused, and the shipped list is "
+                                                                              "used: too few fields")));
 
-    files::write(data_folder() / "vercache/vercache.ver.txt", "Ver:what\n");
+    files::write(index, "Ver:what\n");
     update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("ReadLocalVer")));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr(index.string() + " is refused, and the shipped lists are "
+                                                                             "used: \"what\" is not a whole number")));
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
 }
 

@@ -83,8 +83,9 @@ bool DownTaskRunner::Update(float deltaTime) {
 void DownTaskRunner::RefuseTooLarge(Response& response) {
     // What was saved belongs to a file that is not the one listed.
     handler->CleanTemp();
-    log::warning("The download from {} passes {} bytes, {}, and is refused", platform::http::shown_url(task->url),
-                 handler->MostBytes(), task->size ? "the size in its version list" : "the most that a file may have");
+    log::warning("The download of {} from {} passes {} bytes, {}, and is refused", task->path,
+                 platform::http::shown_url(task->url), handler->MostBytes(),
+                 task->size ? "the size in its version list" : "the most that a file may have");
     response.warned = true;
 }
 

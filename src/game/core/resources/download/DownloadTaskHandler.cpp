@@ -175,7 +175,7 @@ void DownloadTaskHandler::Fail(const std::string& fault) {
 ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, std::string_view bytes,
                                         const DownTask::Verify& verify) const {
     // A file that may have no byte is listed as empty; any other that comes empty is an error page or a fault.
-    if (CurFileSize == 0 && most_bytes_ > 0) return "下载size==0" + platform::http::shown_url(request.url());
+    if (CurFileSize == 0 && most_bytes_ > 0) return "the answer is empty";
     if (bytes.size() != CurFileSize) return "the file cannot be written";
     // The range was judged before its first byte was written; an answer of unknown length may still stop short of it.
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {
