@@ -20,7 +20,8 @@ FreeBytesReader& reader() {
 
 struct Room {
     RoomMaker make;
-    files::Path folder;  ///< Where it makes room; empty for any disk.
+    files::Path folder;     ///< Where it makes room; empty for any disk.
+    files::Path wanted_by;  ///< The folder of the write that it is making room for, while it does.
 };
 
 Room& room() {
@@ -45,38 +46,29 @@ std::optional<std::uint64_t> read_free_bytes(const files::Path& path) {
     return std::uint64_t{status->f_bavail} * status->f_frsize;
 }
 
-/// The disk of `path`, or of the nearest folder above it that exists, links followed.
-std::optional<dev_t> disk_of(files::Path path) {
-    struct stat status {};
-    while (::stat(path.empty() ? "." : path.c_str(), &status) != 0) {
-        if (errno != ENOENT || path.empty() || path == path.parent_path()) return std::nullopt;
-        path = path.parent_path();
-    }
-    return status.st_dev;
+/// Whether a write to `path` takes its room on the disk where the room maker makes room. Where the system cannot tell,
+/// it counts as that disk.
+bool on_the_saves_disk(const files::Path& path) {
+    return room().folder.empty() || !files::why_apart(path, room().folder, files::Use::written);
 }
 
-/// Deleting downloads frees nothing on another disk, such as a folder of ours that the player mounted from one. Where
-/// the system cannot tell, the room maker has its say.
+/// Deleting downloads frees nothing on another disk, such as a folder of ours that the player mounted from one.
 bool room_can_be_made_for(const files::Path& path) {
-    if (!room().make) return false;
-    if (room().folder.empty()) return true;
-    const auto disk = disk_of(path), wanted = disk_of(room().folder);
-    return !disk || !wanted || disk == wanted;
+    return room().make && on_the_saves_disk(path);
 }
 
-/// Whether room was made, so that the write is worth one more try.
-bool make_room() {
-    static bool making = false;
-    if (making) return false;
-    making = true;
+/// Whether room was made for a write in `folder`, so that the write is worth one more try.
+bool make_room(const files::Path& folder) {
+    if (!room().wanted_by.empty()) return false;
+    room().wanted_by = folder.empty() ? files::Path(".") : folder;
     std::uint64_t freed = 0;
     try {
         freed = room().make();
     } catch (...) {
-        making = false;
+        room().wanted_by.clear();
         throw;
     }
-    making = false;
+    room().wanted_by.clear();
     return freed > 0;
 }
 
@@ -131,6 +123,14 @@ std::optional<std::uint64_t> free_bytes(const files::Path& path) {
     return reader() ? reader()(path) : read_free_bytes(path);
 }
 
+std::uint64_t kept_free_on(const files::Path& path) {
+    return on_the_saves_disk(path) ? kept_for_the_save : kept_on_other_disks;
+}
+
+const files::Path& room_wanted_by() {
+    return room().wanted_by;
+}
+
 bool short_of_room(const files::Path& path) {
     const auto free = free_bytes(path);
     return (free && *free < kept_for_the_save) || short_of_inodes(path);
@@ -168,7 +168,7 @@ void run_with_room(const files::Path& path, const std::function<void()>& write) 
     try {
         return run();
     } catch (const std::exception& failure) {
-        if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room()) throw;
+        if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room(path)) throw;
     }
     // With the room, a sync that failed for want of it need not wait for its turn.
     sync_now();

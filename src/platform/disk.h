@@ -17,6 +17,13 @@ namespace platform::disk {
 /// good copy and the drafts that they are written through; the services' journals take a few hundred KiB more.
 inline constexpr std::uint64_t kept_for_the_save = std::uint64_t{16} << 20;
 
+/// What files that can be fetched again leave free on a disk that is not the save's, so that the other writes there,
+/// such as the lists of the download cache, still have room.
+inline constexpr std::uint64_t kept_on_other_disks = std::uint64_t{1} << 20;
+/// What files that can be fetched again leave free on the disk of `path`: `kept_for_the_save` where the room maker
+/// makes room, on the disk of the save (or any, when it was given no folder), and `kept_on_other_disks` elsewhere.
+std::uint64_t kept_free_on(const files::Path& path);
+
 /// The bytes that a process without special rights may still write to the disk of `path`, or of the nearest folder
 /// above it that exists. Nothing when the system cannot tell.
 std::optional<std::uint64_t> free_bytes(const files::Path& path);
@@ -31,6 +38,9 @@ bool short_of_room(const files::Path& path);
 
 /// Frees room on the disks of the game by deleting what can be fetched again. Returns how many bytes it freed.
 using RoomMaker = std::function<std::uint64_t()>;
+/// The folder of the write that the room maker is making room for, while it runs, so that it can say what wanted the
+/// room; empty otherwise.
+const files::Path& room_wanted_by();
 /// Sets what `with_room` calls, and returns the one that it replaces. It frees room on the disk of `folder` alone, or
 /// on any when that is empty. The app sets it, with the data folder, before the store opens, whose first write may
 /// need the room.

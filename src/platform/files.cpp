@@ -463,13 +463,24 @@ void walk(const Path& folder, const std::function<void(const Entry&)>& visit, De
     walk_within(descriptor, folder, *place, visit, depth);
 }
 
-std::optional<std::string_view> why_apart(const Path& folder, const Path& base) {
+std::optional<std::string_view> why_apart(const Path& folder, const Path& base, Use use) {
+    constexpr std::string_view other_disk = "it is on another disk than the saved game";
+    const auto wanted = place_of(AT_FDCWD, base.c_str(), 0);
+    if (use == Use::written) {
+        Path nearest = folder;
+        auto place = place_of(AT_FDCWD, nearest.empty() ? "." : nearest.c_str(), 0);
+        while (!place && errno == ENOENT && !nearest.empty() && nearest != nearest.parent_path()) {
+            nearest = nearest.parent_path();
+            place = place_of(AT_FDCWD, nearest.empty() ? "." : nearest.c_str(), 0);
+        }
+        return place && wanted && place->disk != wanted->disk ? std::optional(other_disk) : std::nullopt;
+    }
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0) return std::nullopt;  // Missing: it holds nothing.
     if (S_ISLNK(status.st_mode)) return "it is a link, which is not followed";
     if (!S_ISDIR(status.st_mode)) return "it is no folder";
-    const auto place = place_of(AT_FDCWD, folder.c_str()), wanted = place_of(AT_FDCWD, base.c_str(), 0);
-    if (!place || !wanted || place->disk != wanted->disk) return "it is on another disk than the saved game";
+    const auto place = place_of(AT_FDCWD, folder.c_str());
+    if (!place || !wanted || place->disk != wanted->disk) return other_disk;
     if (place != wanted) return "it is another folder mounted there";
     return std::nullopt;
 }

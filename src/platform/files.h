@@ -119,10 +119,18 @@ enum class Depth { this_folder, all_within };
 /// passed over.
 void walk(const Path& folder, const std::function<void(const Entry&)>& visit, Depth depth = Depth::all_within,
           const Path& on_mount_of = {});
-/// Why what `folder` holds is not of the disk and mount of the saved game's folder `base`, so that removing it would
-/// make no room there or remove what is not the game's own: it is a link, no folder, on another disk, or another
-/// folder mounted there. Nothing when it lies with `base`, or is missing.
-std::optional<std::string_view> why_apart(const Path& folder, const Path& base);
+/// What the game does in a folder whose room it judges against the saved game's.
+enum class Use {
+    written,  ///< Files are written there, links followed.
+    emptied,  ///< All that it holds is removed, no link followed.
+};
+/// Why `folder` is not with the saved game's folder `base`, so that its room is none of the save's. Files written there
+/// land on the disk of the folder that it leads to, or of the nearest folder above it that exists: only another disk
+/// counts, and one that the system cannot tell counts as the save's. A folder emptied must besides be no link, a
+/// folder, and on the mount of `base`, or removing what it holds would make no room there or remove what is not the
+/// game's own: it is a link, no folder, on another disk, or another folder mounted there. Nothing when it lies with
+/// `base`, or, to be emptied, is missing.
+std::optional<std::string_view> why_apart(const Path& folder, const Path& base, Use use = Use::emptied);
 
 /// Whether a name from outside, such as "group/a.txt", stays within whichever folder it is joined to.
 bool is_safe_name(std::string_view name);

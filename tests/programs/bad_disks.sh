@@ -45,7 +45,7 @@ expect 0 "do not match their checksum" drive ''
 expect_whole
 
 for file in "$data"/vercache/*.txt "$data"/*.json; do echo 'Ver:{[|' >"$file"; done
-expect 0 "ReadLocalVer" drive "$PLAY; print(game.errors()[1])"
+expect 0 "vercache/vercache.ver.txt is refused, and the shipped lists are used" drive "$PLAY; print(game.errors()[1])"
 expect_whole
 
 echo '{"debug": yes}' >"$data/settings.json"

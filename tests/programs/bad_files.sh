@@ -46,7 +46,7 @@ for kind in fifo zero; do
         cp -r "$work/played" "$data"
     done
     spoil "$data/vercache/vercache.ver.txt" $kind
-    expect 0 "ReadLocalVer" in_time "$build/drive" "$PLAY; print(game.errors()[1])"
+    expect 0 "vercache/vercache.ver.txt is refused, and the shipped lists are used" in_time "$build/drive" "$PLAY; print(game.errors()[1])"
     rm -rf "$data"
     cp -r "$work/played" "$data"
 done

@@ -73,7 +73,7 @@ on_small_disk() {
         export DISK=$2; eval "$6"
         LD_PRELOAD=$SYNC_SHIM "$4" --data "$2/data" "$5"' - "$1" "$work/disk" "$work/played" "$build/drive" "$work/small.lua" "$2"
 }
-ROOM_MADE="The saved game needed room, so the download cache $work/disk/data/vercache was emptied"
+ROOM_MADE="A write in $work/disk/data needed room, so the download cache $work/disk/data/vercache was emptied"
 FILL_BYTES='cat /dev/zero >"$DISK/filler" 2>/dev/null'
 NO_ROOM='print(table.concat(game.log(), "\n"):match("No space left") and "a write wanted room" or "all written")'
 if unshare -rm true 2>/dev/null; then

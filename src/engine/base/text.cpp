@@ -17,10 +17,16 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(white_space) - first + 1);
 }
 
-template <class T>
-std::optional<T> read_number(std::string_view text) {
+/// The number as `from_chars` reads it: without the white space around it, or a plus before its digits.
+std::string_view number_text(std::string_view text) {
     text = trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    return text;
+}
+
+template <class T>
+std::optional<T> read_number(std::string_view text) {
+    text = number_text(text);
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -28,22 +34,11 @@ std::optional<T> read_number(std::string_view text) {
     return value;
 }
 
-/// Whether the text has the form of a whole number, but one beyond what `T` holds.
-template <class T>
-bool out_of_range(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc::result_out_of_range && stop == end;
-}
-
 /// `Whole` is the integer that a whole number is read as, or void for a text of another kind.
 template <class Whole = void, class T>
 T required(std::optional<T> value, std::string_view text, std::string_view kind) {
     if constexpr (!std::is_void_v<Whole>) {
-        if (!value && out_of_range<Whole>(text)) throw TextError(fmt::format("\"{}\" is out of range", text));
+        if (!value && is_whole_number(text)) throw TextError(fmt::format("\"{}\" is out of range", text));
     }
     if (!value) throw TextError(fmt::format("\"{}\" is not {}", text, kind));
     return *value;
@@ -119,6 +114,13 @@ std::string shift_letters(std::string_view text, char from_first, char to_first)
 }
 
 }  // namespace
+
+bool is_whole_number(std::string_view text) {
+    text = number_text(text);
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    return text.size() > sign && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<int> try_parse_int(std::string_view text) {
     return read_number<int>(text);

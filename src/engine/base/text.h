@@ -25,6 +25,8 @@ struct TextError : std::runtime_error {
 // Numbers are a sign and digits, for floats also a point and an exponent. White space around them is allowed;
 // anything else, or a value out of range, is refused. Flags are "true" or "false" in any case.
 std::optional<int> try_parse_int(std::string_view text);
+/// Whether the text has the form of a whole number, a sign and digits, whatever its size.
+bool is_whole_number(std::string_view text);
 std::optional<Amount> try_parse_amount(std::string_view text);
 std::optional<float> try_parse_float(std::string_view text);
 std::optional<double> try_parse_double(std::string_view text);

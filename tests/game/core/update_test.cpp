@@ -113,7 +113,7 @@ TEST_F(UpdateTest, ResumesACutDownloadEvenWithoutACheck) {
     server.publish(1, {{table, second}});
     server.misbehave(server.file_path(table), Fault::cut_body);
     update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("Download Error")));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("The download of " + server.file_path(table))));
     EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
 
     server.misbehave("", Fault::none);
@@ -146,7 +146,8 @@ TEST_F(UpdateTest, AnAnswerThatIsNeitherTheFileNorItsRestLeavesThePartAsItWas) {
         files::write(cached(name + ".temp"), second.substr(0, 300));
         server.misbehave(server.file_path(name), fault);
         update();
-        EXPECT_THAT(logged.take_errors(), ElementsAre(AllOf(HasSubstr("Download Error"), HasSubstr(error))));
+        EXPECT_THAT(logged.take_errors(),
+                    ElementsAre(AllOf(HasSubstr("The download of " + server.file_path(name)), HasSubstr(error))));
         EXPECT_EQ(files::read(cached(name + ".temp")), second.substr(0, 300)) << error;
 
         server.misbehave("", Fault::none);
@@ -275,14 +276,21 @@ TEST_F(UpdateTest, APartOfAnotherEditionIsThrownAway) {
 }
 
 TEST_F(UpdateTest, APartHoldingEveryListedByteIsCheckedAndPutInPlace) {
-    // What a kill between the last byte and the move into place leaves, of this edition or of another of its size.
+    // What a kill between the last byte and the move into place leaves, of this edition or of another of its size. On
+    // a line with no hash, nothing can tell the two apart, so the part is never taken unasked.
     int version = 0;
-    for (const auto& [listed, leftover, asked] :
-         {std::tuple(second, second, std::vector<std::string>{}),
-          std::tuple(std::string(), std::string(), std::vector<std::string>{}),
-          std::tuple(second, std::string(1200, 'c'), std::vector<std::string>{""})}) {
+    for (const auto& [listed, leftover, hashed, asked] :
+         {std::tuple(second, second, true, std::vector<std::string>{}),
+          std::tuple(std::string(), std::string(), true, std::vector<std::string>{}),
+          std::tuple(second, std::string(1200, 'c'), true, std::vector<std::string>{""}),
+          std::tuple(std::string("new"), std::string("old"), false, std::vector<std::string>{""})}) {
         const std::string name = fmt::format("file{}.txt", ++version);
-        server.publish(version, {{name, listed}});
+        if (hashed) {
+            server.publish(version, {{name, listed}});
+        } else {
+            server.publish(version, {}, fmt::format("{}|@{}\r\n", name, listed.size()));
+            server.serve(name, listed);
+        }
         files::write(cached(name + ".temp"), leftover);
         update();
         EXPECT_THAT(server.requests(server.file_path(name)), testing::ElementsAreArray(asked)) << version;
@@ -301,8 +309,8 @@ TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
         std::filesystem::create_directories(cached(name) / "inside");
         if (saved) files::write(cached(name + ".temp"), second);
         update();
-        EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("SafeRenameFile failed"),
-                                                      HasSubstr("Download Error the file cannot be replaced")))
+        EXPECT_THAT(logged.take_errors(),
+                    ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("failed: the file cannot be replaced")))
             << saved;
         EXPECT_TRUE(entry(name)->needupdate) << saved;
         EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
@@ -334,8 +342,10 @@ TEST_P(BadServerTest, LeavesTheOldFileAndTriesAgainNextTime) {
     set_time_scale(stall_time_scale);
     update();
     const auto warnings = logged.take_warnings(), errors = logged.take_errors();
+    // Each fault is told, and names the file that it spoils, not only its escaped URL.
+    EXPECT_THAT(warnings.size() + errors.size(), testing::Gt(0u));
     for (const auto* lines : {&warnings, &errors}) {
-        EXPECT_THAT(*lines, Each(Not(HasSubstr(ResourceServer::token))));
+        EXPECT_THAT(*lines, Each(AllOf(HasSubstr(path), Not(HasSubstr(ResourceServer::token)))));
     }
     if (GetParam().warning) {
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(GetParam().warning)));
@@ -371,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"ListStalls", BadCase::list, Fault::stalls_midway, 3, stalled},
                     BadCase{"ListHuge", BadCase::list, Fault::huge, 1, "larger than 4194304 bytes"},
                     BadCase{"IndexNotFound", BadCase::index, Fault::not_found},
+                    BadCase{"IndexEmpty", BadCase::index, Fault::empty_body, 1, "is refused: the answer from"},
                     BadCase{"IndexNeverComes", BadCase::index, Fault::never_answers, 3, stalled},
                     BadCase{"IndexHuge", BadCase::index, Fault::huge, 1, "larger than 4194304 bytes"}),
     [](const auto& info) { return info.param.name; });
@@ -436,6 +447,52 @@ TEST_F(UpdateTest, DownloadsLeaveTheRoomThatTheSaveNeedsAndComeWhenThereIsRoom) 
     for (const auto& [name, bytes] : published) EXPECT_EQ(files::read(cached(name)), bytes) << name;
 }
 
+TEST_F(UpdateTest, ACacheOnADiskOfItsOwnKeepsNoRoomThereForTheSave) {
+    std::string other = "/dev/shm/skerry-XXXXXX";
+    struct stat here {
+    }, there{};
+    if (!::mkdtemp(other.data()) || ::stat(data_folder().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other disk at /dev/shm";
+    const files::Path cache = data_folder() / "vercache";
+    disk::set_room_maker([] { return std::uint64_t{0}; }, data_folder());
+    std::uint64_t room = 0;  // Beside what downloads leave free on a disk that is not the save's.
+    disk::set_free_bytes_reader([&](const files::Path&) { return disk::kept_on_other_disks + room; });
+    int version = 0;
+    for (const auto& [elsewhere, free, refusal] :
+         {std::tuple(false, 2000,
+                     "and the disk has 1050576 left beside the downloads under way, of which it keeps "
+                     "16777216 for the saved game"),
+          std::tuple(true, 2000, ""),
+          std::tuple(true, 1000,
+                     "and its disk, which is not the saved game's, has 1049576 left beside the downloads "
+                     "under way, of which it keeps 1048576 free")}) {
+        if (elsewhere && !std::filesystem::is_symlink(cache)) {
+            std::filesystem::remove_all(cache);
+            std::filesystem::create_symlink(other, cache);
+        }
+        room = free;
+        const std::string name = fmt::format("file{}.txt", ++version);
+        server.publish(version, {{name, second}});
+        update();
+        // Only the first refusal of a run is a warning.
+        auto told = logged.take_warnings();
+        std::ranges::copy_if(logged.take_infos(), std::back_inserter(told),
+                             [](const std::string& line) { return line.find("takes no more") != line.npos; });
+        if (*refusal) {
+            EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(name + " wants 1200 bytes"), HasSubstr(refusal))));
+            EXPECT_FALSE(exists(cached(name))) << version;
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_EQ(files::read(cached(name)), second) << version;
+        }
+    }
+    disk::set_free_bytes_reader({});
+    disk::set_room_maker({});
+    std::filesystem::remove(cache);
+    std::filesystem::remove_all(other);
+}
+
 /// No file can grow beyond `bytes` until room is made, which empties the cache.
 class FullUntilRoomIsMade {
 public:
@@ -465,7 +522,7 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
         step();
     }
     EXPECT_THAT(logged.take_warnings(),
-                Contains(HasSubstr("The saved game needed room, so the download cache " +
+                Contains(HasSubstr("A write in " + data_folder().string() + " needed room, so the download cache " +
                                    (data_folder() / "vercache").string() + " was emptied, which freed ")));
     EXPECT_FALSE(exists(cached(table)));
     EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
@@ -498,7 +555,9 @@ TEST_F(UpdateTest, ListsWrittenAfterRoomWasMadeShowTheCacheAsItIsThen) {
             update();
             EXPECT_EQ(full.calls, 1);
         }
-        EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("The saved game needed room")));
+        EXPECT_THAT(logged.take_warnings(), Contains(HasSubstr("The cached version lists needed room, so the download "
+                                                               "cache " +
+                                                               cache.string() + " was emptied")));
         EXPECT_FALSE(exists(cached(name)));
         // The file is gone, so the list has it marked for a download.
         EXPECT_EQ(files::read(list), fmt::format("Ver:{}|FileCount:1\n{}|{}|{}|{}\n", version, name, ListHash(first),
@@ -520,17 +579,16 @@ TEST_F(UpdateTest, AFileEmptiedForItsOwnListIsNotTakenForDownloaded) {
     disk::set_free_bytes_reader([&](const files::Path&) {
         return exists(cached(name)) ? disk::kept_for_the_save - 1 : disk::kept_for_the_save + (1 << 20);
     });
-    std::optional<std::string> text;
+    ResError error;
     {
         const FullUntilRoomIsMade full(16);  // The file fits, but its list does not.
-        manager().LoadAssetTextAsync(Const::RES_GROUP(), name, "tag",
-                                     [&](const std::string& read, const std::string&) { text = read; });
+        manager().Download(Const::RES_GROUP(), name, [&](ResInfo&, const ResError& failure) { error = failure; });
         ASSERT_TRUE(settle());
         EXPECT_EQ(full.calls, 1);
     }
     disk::set_free_bytes_reader({});
-    logged.take_warnings();
-    EXPECT_EQ(text, "");
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The cached version lists needed room")));
+    EXPECT_EQ(error, "it was removed to make room for its version list");
     EXPECT_FALSE(exists(cached(name)));
     EXPECT_EQ(entry(name)->state, ResState_UseRemote);
     EXPECT_TRUE(entry(name)->needupdate);
@@ -555,7 +613,7 @@ TEST_F(UpdateTest, TheCacheGivesWayToTheSaveButKeepsTheDownloadsUnderWay) {
     update();
     disk::set_free_bytes_reader({});
     EXPECT_TRUE(emptied);
-    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room")));
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The game's files needed room, so the download cache")));
     EXPECT_TRUE(files::read(cached(table)) == large);
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
 }
@@ -619,7 +677,7 @@ TEST_F(UpdateTest, TheCacheGivesWayOnlyWhereItFreesRoomOnTheDiskOfTheSave) {
     EXPECT_EQ(empty_cache(), 0u);
     EXPECT_EQ(empty_cache(), 0u);
     EXPECT_TRUE(files::read(theirs) == std::string(1000, 't'));
-    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The saved game needed room, but the download cache " +
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr("The game's files needed room, but the download cache " +
                                                               cache.string() + " is not emptied: it is a link")));
     std::filesystem::remove(cache);
 }
@@ -658,13 +716,18 @@ TEST_F(UpdateTest, ASilentServerIsGivenUpAfterThreeSeconds) {
 
 TEST_F(UpdateTest, ADamagedCacheFallsBackToTheShippedLists) {
     install_first_edition();
-    files::write(data_folder() / "vercache" / server.list_path(), "Ver:1|FileCount:1\nname@hash@1@2\n");
+    const files::Path list = data_folder() / "vercache" / server.list_path(),
+                      index = data_folder() / "vercache/vercache.ver.txt";
+    files::write(list, "Ver:1|FileCount:1\nname@hash@1@2\n");
     update(false);
     EXPECT_FALSE(entry(table));
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr(list.string() + " is refused, and the shipped list is "
+                                                                              "used: too few fields")));
 
-    files::write(data_folder() / "vercache/vercache.ver.txt", "Ver:what\n");
+    files::write(index, "Ver:what\n");
     update();
-    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr("ReadLocalVer")));
+    EXPECT_THAT(logged.take_errors(), ElementsAre(HasSubstr(index.string() + " is refused, and the shipped lists are "
+                                                                             "used: \"what\" is not a whole number")));
     EXPECT_EQ(entry(table)->state, ResState_UseDownloaded);
 }
 

@@ -34,6 +34,15 @@ std::uint64_t BytesIn(const fs::path& folder) {
     return bytes;
 }
 
+/// What wanted the room, for the words of `EmptyCache`: the write that the room maker is making room for.
+std::string WhatWantedRoom(const fs::path& cache) {
+    const fs::path& wanted_by = platform::disk::room_wanted_by();
+    if (wanted_by.empty()) return "The game's files";
+    const fs::path within = wanted_by.lexically_normal().lexically_relative(cache.lexically_normal());
+    if (!within.empty() && *within.begin() != "..") return "The cached version lists";
+    return fmt::format("A write in {}", wanted_by.string());
+}
+
 }  // namespace
 
 /// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
@@ -41,11 +50,12 @@ std::uint64_t BytesIn(const fs::path& folder) {
 std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
     const fs::path save_folder = files::data_folder();
+    const std::string wanting = WhatWantedRoom(folder);
     // What a link or a mount leads to is no room of the save's: deleting it would only lose the files there.
     if (const auto refusal = files::why_apart(folder, save_folder)) {
         static bool told = false;
         if (!std::exchange(told, true)) {
-            log::warning("The saved game needed room, but the download cache {} is not emptied: {}", folder.string(),
+            log::warning("{} needed room, but the download cache {} is not emptied: {}", wanting, folder.string(),
                          *refusal);
         }
         return 0;
@@ -82,9 +92,9 @@ std::uint64_t EmptyCache() {
     }
     if (freed == 0) return 0;
     log::warning(
-        "The saved game needed room, so the download cache {} was emptied, which freed {} bytes. Its files are "
-        "fetched again when there is room",
-        folder.string(), freed);
+        "{} needed room, so the download cache {} was emptied, which freed {} bytes. Its files are fetched again when "
+        "there is room",
+        wanting, folder.string(), freed);
     return freed;
 }
 
@@ -287,7 +297,7 @@ void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, const s
 
 void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
                                   ProgressCallback onProgress, bool download, DownTask::Verify verify,
-                                  std::optional<std::uint64_t> size) {
+                                  std::optional<std::uint64_t> size, bool hashed) {
     if (remoteurl.empty()) {
         if (onLoad) onLoad({.error = "no remote URL is set"}, tag);
         return;
@@ -304,7 +314,8 @@ void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& ta
           .onProgress = std::move(onProgress),
           .download = download,
           .verify = std::move(verify),
-          .size = size});
+          .size = size,
+          .hashed = hashed});
 }
 
 }  // namespace game

@@ -69,7 +69,7 @@ public:
     /// that is unknown, the most that a file may have.
     void LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onLoad,
                         ProgressCallback onProgress = {}, bool download = false, DownTask::Verify verify = {},
-                        std::optional<std::uint64_t> size = {});
+                        std::optional<std::uint64_t> size = {}, bool hashed = false);
 
     std::filesystem::path localurl;  ///< The folder of the shipped copies.
     std::string remoteurl;           ///< A URL with "{0}" in place of the file's path.

@@ -42,6 +42,8 @@ struct DownTask {
     Verify verify;                               ///< When set, a download that it refuses is thrown away.
     std::uint64_t most_bytes = most_list_bytes;  ///< Of an answer that is kept in memory.
     std::optional<std::uint64_t> size;           ///< Of a download, when its version list gives it.
+    /// The version list gives the download's hash too, so that a saved part of its listed size can be checked whole.
+    bool hashed = false;
 };
 
 }  // namespace game

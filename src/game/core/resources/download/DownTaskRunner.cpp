@@ -39,10 +39,10 @@ void DownTaskRunner::WebRequest() {
 }
 
 bool DownTaskRunner::TakeSaved() {
-    auto bytes = handler->CompleteSaved(*task->size, task->verify);
+    auto bytes = handler->CompleteSaved(*task->size, task->hashed, task->verify);
     if (!bytes) return false;
     www.reset();
-    saved_ = Response{.url = task->url, .bytes = std::move(*bytes)};
+    saved_answer_ = Response{.url = task->url, .bytes = std::move(*bytes)};
     return true;
 }
 
@@ -56,16 +56,16 @@ const std::filesystem::path* DownTaskRunner::FileUnderWay() const {
 }
 
 bool DownTaskRunner::IsDone() const {
-    return saved_ || www->done();
+    return saved_answer_ || www->done();
 }
 
 float DownTaskRunner::Progress() const {
-    if (saved_) return 1;
+    if (saved_answer_) return 1;
     return handler ? handler->DownloadProgress() : www->progress();
 }
 
 bool DownTaskRunner::Update(float deltaTime) {
-    if (saved_) return false;
+    if (saved_answer_) return false;
     if (std::exchange(bytes_seen_, www->received_bytes()) != www->received_bytes()) {
         mTimer = mTimerNum;
         return false;
@@ -83,26 +83,29 @@ bool DownTaskRunner::Update(float deltaTime) {
 void DownTaskRunner::RefuseTooLarge(Response& response) {
     // What was saved belongs to a file that is not the one listed.
     handler->CleanTemp();
-    log::warning("The download from {} passes {} bytes, {}, and is refused", platform::http::shown_url(task->url),
-                 handler->MostBytes(), task->size ? "the size in its version list" : "the most that a file may have");
+    log::warning("The download of {} from {} passes {} bytes, {}, and is refused", task->path,
+                 platform::http::shown_url(task->url), handler->MostBytes(),
+                 task->size ? "the size in its version list" : "the most that a file may have");
     response.warned = true;
 }
 
 void DownTaskRunner::RefuseForRoom(Response& response) {
     // A part of a file that cannot be finished would only hold room that the save needs.
     handler->CleanTemp();
-    const auto& [wanted, free] = *handler->RefusedForRoom();
+    const auto& [wanted, free, kept] = *handler->RefusedForRoom();
+    const bool saves = kept == platform::disk::kept_for_the_save;
     const std::string text = fmt::format(
-        "The download cache {} takes no more: {} wants {} bytes, and the disk has {} left beside the "
-        "downloads under way, of which it keeps {} for the saved game. It is fetched again when there is room",
-        cache_folder_.string(), task->path, wanted, free, platform::disk::kept_for_the_save);
+        "The download cache {} takes no more: {} wants {} bytes, and {} has {} left beside the downloads under way, of "
+        "which it keeps {} {}. It is fetched again when there is room",
+        cache_folder_.string(), task->path, wanted, saves ? "the disk" : "its disk, which is not the saved game's,",
+        free, kept, saves ? "for the saved game" : "free");
     std::exchange(warned_of_room, true) ? log::info("{}", text) : log::warning("{}", text);
     response.warned = true;
 }
 
 Response DownTaskRunner::Finish() {
-    if (saved_) {
-        Response response = *std::exchange(saved_, std::nullopt);
+    if (saved_answer_) {
+        Response response = *std::exchange(saved_answer_, std::nullopt);
         // Only now, as a download is when it is answered: until then the partial file is a download under way, which
         // the cache keeps when it gives way to the save.
         try {

@@ -49,7 +49,7 @@ private:
     std::filesystem::path cache_folder_, file_;
     std::unique_ptr<DownloadTaskHandler> handler;  ///< Only for a download. Outlives `www`, which calls it.
     std::unique_ptr<platform::http::Request> www;  ///< Null when the saved part was the whole file.
-    std::optional<Response> saved_;                ///< The answer that the saved part gave.
+    std::optional<Response> saved_answer_;         ///< The answer that the saved part gave.
     std::uint64_t bytes_seen_ = 0;
     float mTimer = mTimerNum;
     int mCounter = mCounterNum;

@@ -39,7 +39,7 @@ DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path path, std::uint64
     }
     std::error_code missing;
     const auto saved = std::filesystem::file_size(temp_path_, missing);
-    saved_ = !missing;
+    part_saved_ = !missing;
     CurFileSize = mLocalFileSize = missing ? 0 : saved;
 }
 
@@ -101,8 +101,10 @@ void DownloadTaskHandler::CheckRoom(std::uint64_t bytes) {
     // What the other downloads under way have announced is as good as written.
     const std::uint64_t others = claimed_by_all - claimed_;
     const auto free = platform::disk::free_bytes(temp_path_.parent_path());
-    if (!free || *free >= others + bytes + platform::disk::kept_for_the_save) return;
-    no_room_ = NoRoom{.wanted = bytes, .free = *free - std::min(*free, others)};
+    // The room kept for the save counts on its disk alone: a cache on a disk of its own may fill it but for a margin.
+    if (!kept_) kept_ = platform::disk::kept_free_on(temp_path_.parent_path());
+    if (!free || *free >= others + bytes + *kept_) return;
+    no_room_ = NoRoom{.wanted = bytes, .free = *free - std::min(*free, others), .kept = *kept_};
     throw std::runtime_error("the disk has no room for it beside the saved game");
 }
 
@@ -135,11 +137,13 @@ std::string DownloadTaskHandler::Complete(const platform::http::Request& request
     return bytes;
 }
 
-std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify) {
-    if (!saved_ || mLocalFileSize != listed) return std::nullopt;
+std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t listed, bool hashed,
+                                                              const DownTask::Verify& verify) {
+    if (!part_saved_ || mLocalFileSize != listed) return std::nullopt;
+    // Without a hash, any bytes of the listed size would pass: only the server can tell whether they are its file.
     std::optional<std::string> bytes;
     try {
-        bytes = platform::files::read(temp_path_);
+        if (hashed) bytes = platform::files::read(temp_path_);
     } catch (const platform::files::Refused& refusal) {
         GameLog::Warn(refusal.what());
     }
@@ -150,12 +154,10 @@ std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t list
         return bytes;
     }
     // A part of another edition, of the same size: it cannot be resumed, so it is fetched again from its first byte.
-    GameLog::Info(
-        "(DownTaskHandler) {} holds as many bytes as its version list gives, but not the listed file, so it "
-        "is fetched again",
-        temp_path_.string());
+    GameLog::Info("(DownTaskHandler) {} holds as many bytes as its version list gives, but {}, so it is fetched again",
+                  temp_path_.string(), hashed ? "not the listed file" : "the list gives no hash to check them by");
     CleanTemp();
-    saved_ = false;
+    part_saved_ = false;
     CurFileSize = mLocalFileSize = 0;
     return std::nullopt;
 }
@@ -173,7 +175,7 @@ void DownloadTaskHandler::Fail(const std::string& fault) {
 ResError DownloadTaskHandler::FindFault(const platform::http::Request& request, std::string_view bytes,
                                         const DownTask::Verify& verify) const {
     // A file that may have no byte is listed as empty; any other that comes empty is an error page or a fault.
-    if (CurFileSize == 0 && most_bytes_ > 0) return "下载size==0" + platform::http::shown_url(request.url());
+    if (CurFileSize == 0 && most_bytes_ > 0) return "the answer is empty";
     if (bytes.size() != CurFileSize) return "the file cannot be written";
     // The range was judged before its first byte was written; an answer of unknown length may still stop short of it.
     if (const auto range = request.header("Content-Range"); range && request.status() == partial_content) {

@@ -17,7 +17,7 @@ namespace game {
 class DownloadTaskHandler {
 public:
     /// A download stops with an error when it passes `most_bytes` in all, counting what is already on disk, or when it
-    /// would leave its disk short of the room that the saved game needs.
+    /// would leave its disk short of the room that the saved game needs there (see `platform::disk::kept_free_on`).
     DownloadTaskHandler(std::filesystem::path path, std::uint64_t most_bytes);
     ~DownloadTaskHandler();
 
@@ -28,10 +28,10 @@ public:
     /// Throws, and discards the temporary file, when it is not the complete and expected file.
     std::string Complete(const platform::http::Request& request, const DownTask::Verify& verify);
     /// A temporary file that already holds `listed` bytes, as a run that ended before moving it leaves, is checked as
-    /// `Complete` checks a download, with no request; then the whole file is returned, to be moved by `PutInPlace`.
-    /// One that fails its check is deleted, and nothing is returned, so that the request asks for the file from its
-    /// first byte.
-    std::optional<std::string> CompleteSaved(std::uint64_t listed, const DownTask::Verify& verify);
+    /// `Complete` checks a download, with no request, when its list gives its hash (`hashed`); then the whole file is
+    /// returned, to be moved by `PutInPlace`. One that fails its check, or that has no hash to be checked by, is
+    /// deleted, and nothing is returned, so that the request asks for the file from its first byte.
+    std::optional<std::string> CompleteSaved(std::uint64_t listed, bool hashed, const DownTask::Verify& verify);
     /// Moves the temporary file to its final name. Throws, and discards the temporary file, when it cannot be moved.
     void PutInPlace();
     /// Deletes the temporary file, so that the next attempt starts from the first byte.
@@ -50,6 +50,7 @@ public:
     struct NoRoom {
         std::uint64_t wanted;  ///< The bytes still to come, or of the block, when their number was unknown.
         std::uint64_t free;    ///< On the disk then, less what the other downloads under way announced.
+        std::uint64_t kept;    ///< What downloads leave free on that disk: `kept_for_the_save` on the save's.
     };
     const std::optional<NoRoom>& RefusedForRoom() const { return no_room_; }
 
@@ -67,7 +68,7 @@ private:
                        const DownTask::Verify& verify) const;
 
     std::filesystem::path mPath, temp_path_;
-    bool saved_ = false;               ///< Earlier attempts left a temporary file.
+    bool part_saved_ = false;          ///< Earlier attempts left a temporary file.
     std::uint64_t mLocalFileSize = 0;  ///< Bytes saved by earlier attempts.
     std::uint64_t TotalFileSize = 0;   ///< 0 while unknown.
     std::uint64_t CurFileSize = 0;
@@ -78,6 +79,7 @@ private:
     bool too_large_ = false;
     bool receiving_ = false;  ///< The answer is the whole file or its missing bytes.
     std::uint64_t claimed_ = 0;
+    std::optional<std::uint64_t> kept_;  ///< What downloads leave free on the disk of the file, once judged.
     std::optional<NoRoom> no_room_;
 };
 

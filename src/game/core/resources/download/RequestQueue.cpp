@@ -91,7 +91,8 @@ void RequestQueue::Deliver(std::size_t index, bool given_up) {
                       platform::http::shown_url(request.url), DownTaskRunner::mCounterNum);
         response.warned = true;
     } else if (response.error && !response.warned) {
-        GameLog::Error("Download Error {},url{}", *response.error, platform::http::shown_url(request.url));
+        GameLog::Error("The download of {} from {} failed: {}", request.path, platform::http::shown_url(request.url),
+                       *response.error);
     }
     if (request.onProgress) request.onProgress(progress);
     if (request.onload) request.onload(response, request.tag);

@@ -113,7 +113,8 @@ bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
     } catch (const files::Refused& refusal) {
         log::warning("{}", refusal.what());  // Read as a damaged list, but a FIFO or a device is no accident.
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        log::warning("(ver){} is refused, and the shipped list is used: {}", filename.string(), error.what());
         return false;
     }
 }
@@ -173,7 +174,7 @@ void LocalVersion::MergeLocalVer() {
     try {
         if (cached) ReadLocalVer(index_file);
     } catch (const std::exception& error) {
-        log::error("ReadLocalVer---------------------Error{}", error.what());
+        log::error("(ver){} is refused, and the shipped lists are used: {}", index_file.string(), error.what());
         cached = false;
     }
     if (!cached) {

@@ -36,6 +36,10 @@ void RemoteVersion::ReadVerAll(std::string_view text) {
 
 void RemoteVersion::OnIndex(const Response& index, const std::vector<std::string>& wanted) {
     log::info("ssss  error {}", index.error.value_or(""));
+    if (!index.error && index.Text().empty()) {
+        log::warning("(ver){} is refused: the answer from {} is empty", Const::FILE_VERSION(),
+                     platform::http::shown_url(index.url));
+    }
     if (index.error || index.Text().empty()) return Report(index.error);
     log::info("(ver)Server Version Down--------->>{}", index.Text());
     try {
@@ -74,7 +78,10 @@ bool RemoteVersion::NeedsList(const std::string& group) const {
 
 void RemoteVersion::OnGroupList(const Response& list, Group& group) {
     group.list_failed = !TryRead(list, group);
-    if (group.list_failed && !list.warned) log::warning("下载{}错误", platform::http::shown_url(list.url));
+    if (group.list_failed && !list.warned) {
+        log::warning("(ver){} from {} is not used, and is asked for again at the next start",
+                     GroupList::FileName(group.group), platform::http::shown_url(list.url));
+    }
     log::info("groupcount={}|{}", --lists_awaited_, group.group);
     if (lists_awaited_ == 0) Report({});
 }

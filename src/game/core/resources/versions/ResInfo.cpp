@@ -71,7 +71,7 @@ void ResInfo::Download(OnDown onDown, ProgressCallback onProgress, bool UpdateVe
     const auto listed = OnDemand() ? std::nullopt : std::optional(static_cast<std::uint64_t>(std::max(size, 0)));
     ResmgrNative::Instance().LoadFromRemote(
         Location(), "", finish, std::move(onProgress), true,
-        [self](std::string_view bytes) { return self->Matches(bytes); }, listed);
+        [self](std::string_view bytes) { return self->Matches(bytes); }, listed, !hash.empty());
 }
 
 ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
@@ -82,7 +82,7 @@ ResError ResInfo::RecordDownload(std::string_view bytes, bool save) {
     if (!save) return {};
     const ResError error = SaveLists(group);
     // Room made for the lists empties the cache, and this file with it.
-    if (!error && state != ResState_UseDownloaded) return "it was removed to make room for the saved game";
+    if (!error && state != ResState_UseDownloaded) return "it was removed to make room for its version list";
     return error;
 }
 

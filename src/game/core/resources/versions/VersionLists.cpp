@@ -20,13 +20,6 @@ std::vector<std::string> Fields(std::string_view line, std::string_view separato
     return fields;
 }
 
-/// A sign, if any, and digits.
-bool IsWhole(std::string_view number) {
-    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
-    return number.size() > sign && std::all_of(number.begin() + static_cast<std::ptrdiff_t>(sign), number.end(),
-                                               [](char c) { return c >= '0' && c <= '9'; });
-}
-
 /// Counts are only compared for the log, but they are also counted on from, which must not overflow.
 int ParseCount(std::string_view text) {
     constexpr int most_files = 1'000'000;
@@ -36,9 +29,8 @@ int ParseCount(std::string_view text) {
 /// A file's size, or nothing for a whole number that no file of this game has: below 0, or past the most that it may
 /// have, which no download can pass and be kept. Throws for a text that is no whole number.
 std::optional<int> ParseSize(std::string_view text) {
-    const std::string number = trim(text);
-    if (!IsWhole(number)) return parse_int(text);
-    const auto size = try_parse_int(number);
+    if (!is_whole_number(text)) return parse_int(text);
+    const auto size = try_parse_int(text);
     const bool possible = size && *size >= 0 && static_cast<std::uintmax_t>(*size) <= platform::files::most_file_bytes;
     return possible ? size : std::nullopt;
 }
