@@ -3,9 +3,14 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ranges>
 
 #include "app/command_line.h"
@@ -61,11 +66,38 @@ void stop_on_signal(lua_State* lua, lua_Debug*) {
         luaL_error(lua, "stopped by %s", std::string(platform::end_signals::name(signal)).c_str());
 }
 
+/// `os.execute` as the standard library has it, but without `system()`, which ignores SIGINT for as long as the command
+/// runs: an interrupt that comes meanwhile then stops the script at its next step, as one at any other time does.
+int execute(lua_State* lua) {
+    const char* command = luaL_optstring(lua, 1, nullptr);
+    if (!command) {
+        lua_pushboolean(lua, std::system(nullptr));  // Whether there is a shell.
+        return 1;
+    }
+    std::string shell = "sh", option = "-c", text = command;
+    char* const arguments[] = {shell.data(), option.data(), text.data(), nullptr};
+    pid_t child = 0;
+    if (const int failure = posix_spawn(&child, "/bin/sh", nullptr, nullptr, arguments, environ)) {
+        errno = failure;
+        return luaL_fileresult(lua, 0, nullptr);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1) {
+        if (errno != EINTR) return luaL_fileresult(lua, 0, nullptr);
+    }
+    errno = 0;
+    return luaL_execresult(lua, status);
+}
+
 /// Whether the script ran to its end.
 bool run_script(const Arguments& arguments) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
+    lua_getglobal(lua, "os");
+    lua_pushcfunction(lua, execute);
+    lua_setfield(lua, -2, "execute");
+    lua_pop(lua, 1);
     lua_sethook(lua, stop_on_signal, LUA_MASKCOUNT, 10000);
     install_calls(lua);
     search_beside(lua, arguments.script);

@@ -55,15 +55,28 @@ local function has_question()
   return false
 end
 
--- Taps the first of these panels' controls that a finger can get at, and returns its entry.
+-- The controls that a touch would press. A brief message, such as that there are too few gems, has none.
+local function controls()
+  local paths = {}
+  for _, button in ipairs(game.buttons()) do paths[#paths + 1] = button.path end
+  return table.concat(paths, "\n")
+end
+
+-- Taps the first of these panels' controls that a finger can get at and that answers, and returns its entry. A tap
+-- that leaves the panel asking as it was, such as a purchase that he cannot pay for, is no answer: he tries the next
+-- control, and the last is the way out.
 local function reply(answers)
   for _, answer in ipairs(answers) do
     if is_asking(answer) then
       game.wait(READING)
       for i = 2, #answer do
+        local before = controls()
         if game.tap(answer[1], answer[i]) then
-          moves.answered[answer[1]] = (moves.answered[answer[1]] or 0) + 1
-          return answer
+          game.wait(GLANCE)
+          if not is_asking(answer) or controls() ~= before then
+            moves.answered[answer[1]] = (moves.answered[answer[1]] or 0) + 1
+            return answer
+          end
         end
       end
     end
