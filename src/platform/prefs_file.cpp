@@ -454,9 +454,8 @@ void File::repair_logs() const {
     // would make every write fail.
     for (const std::string ending : {"-shm", "-wal"}) {
         const std::string log = store_file().string() + ending;
-        if (!files::can_access(log, F_OK)) continue;
         const auto lacking = lacking_rights(log);
-        if (!lacking) continue;
+        if (!lacking || !files::can_access(log, F_OK)) continue;
         if (ending == "-wal" && fs::file_size(log) != 0) {
             throw std::runtime_error(
                 fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
@@ -474,7 +473,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     const std::string wal = store.string() + "-wal", shm = store.string() + "-shm";
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
-    std::optional<std::string> damage;
+    bool damaged = false;
     std::string failure;
     int system_reason = 0;  // Kept for the decision to make room.
     try {
@@ -494,11 +493,9 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     } catch (const Damaged& found) {
         // Only bytes that were read and found wrong show damage. A read that failed shows nothing of the file.
         const int reason = database ? database->system_failure() : 0;
-        if (reason == 0) {
-            damage = found.what();
-        } else {
-            failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
-        }
+        damaged = reason == 0;
+        failure =
+            damaged ? found.what() : fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
         if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
@@ -509,7 +506,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     std::error_code ignored;
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
-    if (damage) return damage;
+    if (damaged) return failure;
     throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 
