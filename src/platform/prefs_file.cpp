@@ -93,11 +93,16 @@ std::int32_t checksum_of(const Values& values) {
 /// What the effective user, by whom SQLite opens the file, lacks to use it, as the words that say so and what to do.
 struct Lacking {
     std::string_view state, fix;
+    bool read_only_disk = false;  ///< No mode would let it be written.
 };
 
 std::optional<Lacking> lacking_rights(const std::string& file) {
     const bool read = files::can_access(file, R_OK), write = files::can_access(file, W_OK);
     if (read && write) return std::nullopt;
+    if (!write && errno == EROFS) {
+        return Lacking{"is on a read-only file system",
+                       "mount that file system for writing, or move the file to one that can be written", true};
+    }
     if (!read && !write) return Lacking{"can be neither read nor written", "allow reading and writing it"};
     return read ? Lacking{"is read-only", "allow writing to it"} : Lacking{"cannot be read", "allow reading it"};
 }
@@ -448,12 +453,11 @@ void File::check_files() const {
 void File::repair_logs() const {
     // The lock shows that no copy of the game has them open. The shared-memory index is rebuilt from the log, and an
     // empty log holds nothing, so either may go. Left read-only, say by a start that was refused, or unreadable, they
-    // would make every write fail.
+    // would make every write fail. On a read-only file system they cannot go, and the file beside them is refused.
     for (const std::string ending : {"-shm", "-wal"}) {
         const std::string log = store_file().string() + ending;
-        if (!files::can_access(log, F_OK)) continue;
         const auto lacking = lacking_rights(log);
-        if (!lacking) continue;
+        if (!lacking || lacking->read_only_disk || !files::can_access(log, F_OK)) continue;
         if (ending == "-wal" && fs::file_size(log) != 0) {
             throw std::runtime_error(
                 fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
@@ -471,7 +475,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     const std::string wal = store.string() + "-wal", shm = store.string() + "-shm";
     const bool had_wal = fs::exists(wal), had_shm = fs::exists(shm);
     std::unique_ptr<Database> database;
-    std::optional<std::string> damage;
+    bool damaged = false;
     std::string failure;
     int system_reason = 0;  // Kept for the decision to make room.
     try {
@@ -493,11 +497,9 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     } catch (const Damaged& found) {
         // Only bytes that were read and found wrong show damage. A read that failed shows nothing of the file.
         const int reason = database ? database->system_failure() : 0;
-        if (reason == 0) {
-            damage = found.what();
-        } else {
-            failure = fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
-        }
+        damaged = reason == 0;
+        failure =
+            damaged ? found.what() : fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
         if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
@@ -508,7 +510,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     std::error_code ignored;
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
-    if (damage) return damage;
+    if (damaged) return failure;
     throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 

@@ -440,6 +440,15 @@ TEST_F(Prefs, AFileThatIsNoRegularOneOrFarTooLargeIsRefusedUntouched) {
         EXPECT_EQ(prefs::all(), (prefs::Values{{"gold", 5}}));
         prefs::close();
     }
+
+    // Where the save is a link, its logs are checked beside the file that it leads to, where SQLite keeps them.
+    const files::Path elsewhere = fs::canonical(folder.path()) / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(file("prefs.db"), elsewhere / "prefs.db");
+    fs::create_symlink(elsewhere / "prefs.db", file("prefs.db"));
+    make_huge(elsewhere / "prefs.db-wal");
+    EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     HasSubstr((elsewhere / "prefs.db-wal").string() + " is not read: it has")));
 }
 
 TEST_F(Prefs, ALastGoodCopyThatBecomesNoRegularFileInPlayIsReplacedWithOneWarning) {

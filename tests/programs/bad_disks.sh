@@ -189,5 +189,13 @@ a-w|is read-only and holds the latest progress: allow writing to it|u+w
 300|cannot be read and holds the latest progress: allow reading it|u+r
 000|can be neither read nor written and holds the latest progress: allow reading and writing it|u+rw
 END
+# Where the save is a link, they lie beside the file that it leads to, and are judged there.
+expect 0 "" unprivileged "$PLAY; game.kill()"
+linked=$(realpath "$work")/linked
+mkdir "$linked" && mv "$data"/prefs.db* "$linked" && ln -s "$linked/prefs.db" "$data/prefs.db"
+chmod 000 "$linked/prefs.db-wal" "$linked/prefs.db-shm"
+expect 1 "$linked/prefs.db-wal can be neither read nor written and holds the latest progress" unprivileged ''
+chmod u+rw "$linked/prefs.db-wal"
+expect 0 "house 3, gold 777" unprivileged "$WHOLE"
 
 exit $((failures > 0))

@@ -114,6 +114,24 @@ if own_mounts true >/dev/null 2>&1; then
 cache: [a.bin], beside the save: [filler prefs.db ]" save_on_a_full_disk
 fi
 
+# A save that is a link to a file on a read-only file system is refused in words that say so, and its logs there are
+# left as they are.
+save_on_a_read_only_disk() {
+    rm -rf "$work/linked" && mkdir -p "$work/linked/data" "$work/linked/read-only" &&
+        echo 'game.kill()' >"$work/kill.lua" && "$build/drive" --data "$work/linked/saved" "$work/kill.lua" || return
+    own_mounts bash -c 'mount -t tmpfs tmpfs "$1/read-only" && cp "$1"/saved/prefs.db* "$1/read-only" &&
+        ln -s "$1/read-only/prefs.db" "$1/data/prefs.db" && mount -o remount,ro "$1/read-only" || exit
+        "$2" --data "$1/data" /dev/null
+        status=$?
+        echo "beside the save: [$(ls "$1/read-only" | tr "\n" " ")]"
+        exit $status' - "$work/linked" "$build/drive"
+}
+if own_mounts true >/dev/null 2>&1; then
+    expect 1 "drive: cannot open the saved game: $(realpath "$work")/linked/read-only/prefs.db is on a read-only file \
+system: mount that file system for writing, or move the file to one that can be written
+beside the save: [prefs.db prefs.db-shm prefs.db-wal ]" save_on_a_read_only_disk
+fi
+
 # path_of LENGTH START: a path of that many bytes that begins with START, in folders of about 100 bytes.
 path_of() {
     local path=$2
