@@ -236,7 +236,7 @@ public:
         log_synced_ = false;
         try {
             // SQLite's checkpoint syncs the log first as well, but its error would not tell which step failed. A log
-            // that holds nothing since the last checkpoint needs no sync, unless the last check failed.
+            // that holds nothing since the last checkpoint needs no sync, unless the last check failed or was put off.
             if (syncs) sync_log();
             log_synced_ = !log_sync_failed_;
             check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));

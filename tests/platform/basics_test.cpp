@@ -147,6 +147,37 @@ TEST(Files, AWriteAtALinkToAnotherDiskMakesRoomOnTheDiskOfItsFolder) {
     std::filesystem::remove(elsewhere);
 }
 
+TEST(Files, AWriteThatWaitsItsTurnIsReadFromMemoryAndWrittenLaterUnlessAPlainWriteCameSince) {
+    const files::TemporaryFolder folder;
+    const files::Path first = folder.path() / "first.json", second = folder.path() / "second.json";
+    const auto on_disk = [](const files::Path& file) {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    clock::set(1'700'000'000);
+    files::write(first, "old");
+    disk::back_off_syncs();  // A sync of another file failed just now.
+    EXPECT_FALSE(files::write_in_turn(first, "one"));
+    EXPECT_FALSE(files::write_in_turn(first, "two"));
+    EXPECT_FALSE(files::write_in_turn(second, "waited"));
+    EXPECT_EQ(on_disk(first), "old");
+    EXPECT_EQ(files::read(first), "two");
+    files::write(second, "written");  // Not undone by the older bytes that waited.
+    files::write_waiting();
+    EXPECT_EQ(on_disk(first), "two");
+    EXPECT_EQ(on_disk(second), "written");
+    EXPECT_FALSE(files::is_waiting(first));
+
+    // Once the disk's next sync is due, the write goes through at once.
+    disk::back_off_syncs();
+    EXPECT_FALSE(files::write_in_turn(first, "three"));
+    for (int step = 0; step < clock::steps_per_second; ++step) clock::tick();
+    EXPECT_TRUE(files::write_in_turn(first, "four"));
+    EXPECT_EQ(on_disk(first), "four");
+    EXPECT_FALSE(files::is_waiting(first));
+    clock::reset();
+}
+
 TEST(Files, ALinkPlantedAtTheNameOfADraftCannotTurnAWriteToAnotherFile) {
     const files::TemporaryFolder folder, elsewhere;
     files::set_data_folder(folder.path());

@@ -753,6 +753,22 @@ TEST_F(Prefs, AFailedSyncIsTriedAgainOneTwoFourThenEveryEightSecondsAfterItFaile
         for (; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
         EXPECT_LE(steps, 8 * clock::steps_per_second);
         EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
+
+        // A sync that went through starts the waits afresh: the next failure is tried again a second later.
+        disk.failed_syncs.clear();
+        disk.syncs_fail = true;
+        prefs::back_up();
+        for (int step = 0; disk.failed_syncs.size() < 2 && step < 60 * clock::steps_per_second; ++step) {
+            prefs::set_int("gold", step);
+            prefs::commit();
+            clock::tick();
+        }
+        ASSERT_EQ(disk.failed_syncs.size(), 2U);
+        EXPECT_THAT(disk.failed_syncs[1].first - disk.failed_syncs[0].second, about(1));
+        disk.syncs_fail = false;
+        for (steps = 0; !prefs::commit() && steps < 60 * clock::steps_per_second; ++steps) clock::tick();
+        EXPECT_THAT(logged.take_errors(), testing::ElementsAre(HasSubstr("Saving failed")));
+        EXPECT_THAT(logged.take_warnings(), testing::ElementsAre("Saving works again"));
         const int gold = prefs::get_int("gold");
         EXPECT_TRUE(prefs::close());
         open();
