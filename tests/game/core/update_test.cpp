@@ -310,7 +310,9 @@ TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
         if (saved) files::write(cached(name + ".temp"), second);
         update();
         EXPECT_THAT(logged.take_errors(),
-                    ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("failed: the file cannot be replaced")))
+                    ElementsAre(AllOf(HasSubstr("SafeRenameFile failed"),
+                                      HasSubstr("cannot be moved to " + cached(name).string() + ": Is a directory")),
+                                HasSubstr("failed: the file cannot be replaced")))
             << saved;
         EXPECT_TRUE(entry(name)->needupdate) << saved;
         EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
