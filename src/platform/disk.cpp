@@ -21,7 +21,7 @@ FreeBytesReader& reader() {
 struct Room {
     RoomMaker make;
     files::Path folder;     ///< Where it makes room; empty for any disk.
-    files::Path wanted_by;  ///< The folder of the write that it is making room for, while it does.
+    std::string wanted_by;  ///< What it is making room for, while it does.
 };
 
 Room& room() {
@@ -57,10 +57,10 @@ bool room_can_be_made_for(const files::Path& path) {
     return room().make && on_the_saves_disk(path);
 }
 
-/// Whether room was made for a write in `folder`, so that the write is worth one more try.
-bool make_room(const files::Path& folder) {
+/// Whether room was made for `what`, so that its write is worth one more try.
+bool make_room(std::string_view what) {
     if (!room().wanted_by.empty()) return false;
-    room().wanted_by = folder.empty() ? files::Path(".") : folder;
+    room().wanted_by = what.empty() ? std::string_view("A write") : what;
     std::uint64_t freed = 0;
     try {
         freed = room().make();
@@ -127,7 +127,7 @@ std::uint64_t kept_free_on(const files::Path& path) {
     return on_the_saves_disk(path) ? kept_for_the_save : kept_on_other_disks;
 }
 
-const files::Path& room_wanted_by() {
+const std::string& room_wanted_by() {
     return room().wanted_by;
 }
 
@@ -151,7 +151,7 @@ bool is_want_of_room(const std::exception& failure, const files::Path& path) {
 
 namespace detail {
 
-void run_with_room(const files::Path& path, const std::function<void()>& write) {
+void run_with_room(const files::Path& path, std::string_view what, const std::function<void()>& write) {
     // Only the outermost decides, so that what is tried again is the whole of what was built before room was made.
     static bool within = false;
     if (within) return write();
@@ -168,7 +168,7 @@ void run_with_room(const files::Path& path, const std::function<void()>& write) 
     try {
         return run();
     } catch (const std::exception& failure) {
-        if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room(path)) throw;
+        if (!is_want_of_room(failure, path) || !room_can_be_made_for(path) || !make_room(what)) throw;
     }
     // With the room, a sync that failed for want of it need not wait for its turn.
     sync_now();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/files.h"
@@ -38,9 +39,9 @@ bool short_of_room(const files::Path& path);
 
 /// Frees room on the disks of the game by deleting what can be fetched again. Returns how many bytes it freed.
 using RoomMaker = std::function<std::uint64_t()>;
-/// The folder of the write that the room maker is making room for, while it runs, so that it can say what wanted the
-/// room; empty otherwise.
-const files::Path& room_wanted_by();
+/// What the room maker is making room for, while it runs, in the words that its caller gave `with_room`, so that it can
+/// say what wanted the room; empty otherwise.
+const std::string& room_wanted_by();
 /// Sets what `with_room` calls, and returns the one that it replaces. It frees room on the disk of `folder` alone, or
 /// on any when that is empty. The app sets it, with the data folder, before the store opens, whose first write may
 /// need the room.
@@ -65,9 +66,9 @@ bool is_want_of_room(const std::exception& failure, const files::Path& path);
 /// deleting downloads, so a second run writes what is true once they are gone. Within another `with_room` it runs
 /// `write` once and leaves the second try to the outermost, which runs the whole of its own write again. The writes of
 /// the room maker itself make no room. Once room is made, a sync is due at once (see `sync_due`). Throws what the last
-/// run threw.
+/// run threw. `what` names what is written, such as "The saved game" or the file, for the words of the room maker.
 template <class Write>
-std::invoke_result_t<Write&> with_room(const files::Path& path, Write write);
+std::invoke_result_t<Write&> with_room(const files::Path& path, std::string_view what, Write write);
 
 /// Syncs on the disk of the data folder, which every file of the game shares: the save, its last good copy and the
 /// services' files. After one fails, the next is due a second after, then after twice as long each time, up to eight
@@ -85,17 +86,17 @@ using FreeBytesReader = std::function<std::optional<std::uint64_t>(const files::
 void set_free_bytes_reader(FreeBytesReader reader);
 
 namespace detail {
-void run_with_room(const files::Path& path, const std::function<void()>& write);
+void run_with_room(const files::Path& path, std::string_view what, const std::function<void()>& write);
 }
 
 template <class Write>
-std::invoke_result_t<Write&> with_room(const files::Path& path, Write write) {
+std::invoke_result_t<Write&> with_room(const files::Path& path, std::string_view what, Write write) {
     using Result = std::invoke_result_t<Write&>;
     if constexpr (std::is_void_v<Result>) {
-        detail::run_with_room(path, write);
+        detail::run_with_room(path, what, write);
     } else {
         std::optional<Result> result;
-        detail::run_with_room(path, [&] { result.emplace(write()); });
+        detail::run_with_room(path, what, [&] { result.emplace(write()); });
         return *std::move(result);
     }
 }

@@ -389,7 +389,7 @@ void write(const Path& file, std::string_view bytes) {
     waiting().erase(file);  // Older bytes that waited would undo these.
     // The game's own files come before what can be fetched again, as the saved game does. The room is wanted where the
     // draft is written, beside the file: a link at its name is replaced, not followed.
-    disk::with_room(file.parent_path(), [&] { write_through_draft(file, bytes); });
+    disk::with_room(file.parent_path(), file.string(), [&] { write_through_draft(file, bytes); });
 }
 
 bool write_in_turn(const Path& file, std::string_view bytes) {

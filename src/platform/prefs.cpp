@@ -11,6 +11,9 @@
 namespace platform::prefs {
 namespace {
 
+/// What the store's writes want room for, in the words of the room maker.
+constexpr std::string_view saved_game = "The saved game";
+
 struct Store {
     Values values;
     Keys changed;  ///< Written or removed since the last commit that succeeded.
@@ -59,7 +62,7 @@ bool save_changes(bool closing) {
         const auto write = [&] { return self.file->write(self.changed, self.values, closing); };
         // False while the disk has not confirmed earlier writes: the changes wait. The save comes before whatever can
         // be fetched again (see `disk::with_room`).
-        if (self.file && !disk::with_room(self.file->folder(), write)) return false;
+        if (self.file && !disk::with_room(self.file->folder(), saved_game, write)) return false;
     } catch (const std::exception& failure) {
         report_failure(failure);
         return false;
@@ -143,7 +146,7 @@ void open(const std::string& folder) {
     close();
     disk::sync_now();  // The start's own write must be seen to go through.
     auto file = std::make_unique<File>(folder);
-    store().values = disk::with_room(file->folder(), [&] { return file->load(); });
+    store().values = disk::with_room(file->folder(), saved_game, [&] { return file->load(); });
     store().file = std::move(file);
     back_up();
 }
@@ -159,7 +162,8 @@ void back_up() {
     // may need room that a commit did not.
     try {
         // False while syncs on the disk wait their turn: the check comes at a later step.
-        const bool checked = disk::with_room(self.file->folder(), [&] { return self.file->sync(self.closing); });
+        const bool checked =
+            disk::with_room(self.file->folder(), saved_game, [&] { return self.file->sync(self.closing); });
         if (checked && self.changed.empty()) report_recovery();
     } catch (const std::exception& failure) {
         // The quit's last commit is in a log that the disk confirmed, so the progress is saved.

@@ -82,7 +82,7 @@ drive: cannot write $work/disk/data/prefs.db: No space left on device" cache_on_
     expect 1 "is not emptied: it is on another disk than the saved game
 drive: cannot write $work/disk/data/prefs.db: No space left on device" cache_on_a_full_disk mount
     expect 0 "theirs.bin" ls "$work/other"
-    expect 0 "A write in $work/disk/data needed room, so the download cache $work/disk/data/vercache was emptied, which freed 10" \
+    expect 0 "The saved game needed room, so the download cache $work/disk/data/vercache was emptied, which freed 10" \
         cache_on_a_full_disk own
     expect 0 "theirs.bin" ls "$work/other"
     expect 1 "is not emptied: it is another folder mounted there

@@ -73,16 +73,16 @@ on_small_disk() {
         export DISK=$2; eval "$6"
         LD_PRELOAD=$SYNC_SHIM "$4" --data "$2/data" "$5"' - "$1" "$work/disk" "$work/played" "$build/drive" "$work/small.lua" "$2"
 }
-ROOM_MADE="A write in $work/disk/data needed room, so the download cache $work/disk/data/vercache was emptied"
+ROOM_MADE="needed room, so the download cache $work/disk/data/vercache was emptied"
 FILL_BYTES='cat /dev/zero >"$DISK/filler" 2>/dev/null'
 NO_ROOM='print(table.concat(game.log(), "\n"):match("No space left") and "a write wanted room" or "all written")'
 if unshare -rm true 2>/dev/null; then
     # The disk fills up in play. The log of the save has its room already, but its good copy has none.
     full_in_play=$(on_small_disk size=2m "" "$PLAY; os.execute([[$FILL_BYTES]]); game.away(60); $NO_ROOM" 2>&1)
-    expect 0 "$ROOM_MADE" echo "$full_in_play"
+    expect 0 "$work/disk/data/notifications.json $ROOM_MADE" echo "$full_in_play"
     expect 0 "all written" echo "$full_in_play"
     # Bytes to spare, but no inode left for the log of the save.
-    expect 0 "$ROOM_MADE" on_small_disk size=64m,nr_inodes=100 'for n in $(seq 100); do echo >"$DISK/$n"; done 2>/dev/null' "$NO_ROOM"
+    expect 0 "The saved game $ROOM_MADE" on_small_disk size=64m,nr_inodes=100 'for n in $(seq 100); do echo >"$DISK/$n"; done 2>/dev/null' "$NO_ROOM"
     # A disk that counts no inodes, as some make them as they go, is not short of them: a sync that fails on it for
     # another reason leaves the cache alone.
     expect 0 "the cache was kept" on_small_disk size=64m,nr_inodes=0 "" "$PLAY; $FAIL; game.away(60); $HEAL; game.errors()

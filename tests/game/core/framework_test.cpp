@@ -195,8 +195,15 @@ TEST_F(FrameworkTest, SafeFileOperationsReportFailuresInsteadOfThrowing) {
 
     EXPECT_FALSE(FileUtility::SafeRenameFile(folder / "b.bin", folder / "deep"));
     EXPECT_FALSE(FileUtility::SafeWriteAllText(folder / "b.bin/c", "text"));
+    EXPECT_FALSE(FileUtility::SafeDeleteFile(folder / "deep"));
+    // The system's reason, in its own words, and the file that stands in the way.
     EXPECT_THAT(logged.take_errors(),
-                ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("SafeWriteAllText failed")));
+                ElementsAre(AllOf(HasSubstr("SafeRenameFile failed! path = " + (folder / "b.bin").string()),
+                                  HasSubstr("cannot be moved to " + (folder / "deep").string() + ": Is a directory"),
+                                  Not(HasSubstr("filesystem error"))),
+                            HasSubstr("SafeWriteAllText failed"),
+                            HasSubstr("SafeDeleteFile failed! path = " + (folder / "deep").string() +
+                                      " with err: Directory not empty")));
     EXPECT_ANY_THROW(FileUtility::LoadFile("../outside", false));
 }
 

@@ -310,7 +310,9 @@ TEST_F(UpdateTest, AFileThatCannotBePutInPlaceIsAnErrorAndIsFetchedAgain) {
         if (saved) files::write(cached(name + ".temp"), second);
         update();
         EXPECT_THAT(logged.take_errors(),
-                    ElementsAre(HasSubstr("SafeRenameFile failed"), HasSubstr("failed: the file cannot be replaced")))
+                    ElementsAre(AllOf(HasSubstr("SafeRenameFile failed"),
+                                      HasSubstr("cannot be moved to " + cached(name).string() + ": Is a directory")),
+                                HasSubstr("failed: the file cannot be replaced")))
             << saved;
         EXPECT_TRUE(entry(name)->needupdate) << saved;
         EXPECT_FALSE(exists(cached(name + ".temp"))) << saved;
@@ -522,7 +524,7 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
         step();
     }
     EXPECT_THAT(logged.take_warnings(),
-                Contains(HasSubstr("A write in " + data_folder().string() + " needed room, so the download cache " +
+                Contains(HasSubstr("The saved game needed room, so the download cache " +
                                    (data_folder() / "vercache").string() + " was emptied, which freed ")));
     EXPECT_FALSE(exists(cached(table)));
     EXPECT_FALSE(manager().CheckFileExist(Const::RES_GROUP(), table));
@@ -532,6 +534,20 @@ TEST_F(UpdateTest, ASaveThatFailsForWantOfRoomEmptiesTheCacheAndGoesThrough) {
     disk.room = 1 << 20;
     update();
     EXPECT_EQ(files::read(cached(table)), first);
+}
+
+TEST_F(UpdateTest, AnotherFileOfTheGameThatWantsRoomIsNamed) {
+    install_first_edition();
+    const SmallDisk disk(data_folder() / "vercache", 0);
+    const files::Path file = data_folder() / "notifications.json";
+    {
+        const FullUntilRoomIsMade full(0);
+        files::write(file, "{}");
+        EXPECT_EQ(full.calls, 1);
+    }
+    EXPECT_THAT(logged.take_warnings(), ElementsAre(HasSubstr(file.string() + " needed room, so the download cache")));
+    EXPECT_EQ(files::read(file), "{}");
+    EXPECT_FALSE(exists(cached(table)));
 }
 
 TEST_F(UpdateTest, ListsWrittenAfterRoomWasMadeShowTheCacheAsItIsThen) {

@@ -34,15 +34,6 @@ std::uint64_t BytesIn(const fs::path& folder) {
     return bytes;
 }
 
-/// What wanted the room, for the words of `EmptyCache`: the write that the room maker is making room for.
-std::string WhatWantedRoom(const fs::path& cache) {
-    const fs::path& wanted_by = platform::disk::room_wanted_by();
-    if (wanted_by.empty()) return "The game's files";
-    const fs::path within = wanted_by.lexically_normal().lexically_relative(cache.lexically_normal());
-    if (!within.empty() && *within.begin() != "..") return "The cached version lists";
-    return fmt::format("A write in {}", wanted_by.string());
-}
-
 }  // namespace
 
 /// Everything in the cache can be fetched again, so it gives way when the saved game needs the room. Returns the bytes
@@ -50,7 +41,9 @@ std::string WhatWantedRoom(const fs::path& cache) {
 std::uint64_t EmptyCache() {
     const fs::path folder = g_this ? g_this->cacheurl : files::data_folder() / cache_folder_name;
     const fs::path save_folder = files::data_folder();
-    const std::string wanting = WhatWantedRoom(folder);
+    // The room maker is told what wanted the room.
+    const std::string_view wanted_by = platform::disk::room_wanted_by();
+    const std::string_view wanting = wanted_by.empty() ? "The game's files" : wanted_by;
     // What a link or a mount leads to is no room of the save's: deleting it would only lose the files there.
     if (const auto refusal = files::why_apart(folder, save_folder)) {
         static bool told = false;

@@ -16,13 +16,17 @@ using Path = FileUtility::Path;
 /// `joint` is what stands between "err" and the reason in the log line.
 bool Guarded(std::string_view operation, std::string_view joint, const Path& path, const std::function<void()>& work) {
     if (path.empty()) return false;
+    std::string fault;
     try {
         work();
         return true;
+    } catch (const fs::filesystem_error& error) {
+        fault = error.code().message();  // The system's reason alone: the path is named already.
     } catch (const std::exception& error) {
-        log::error("{} failed! path = {} with err{}{}", operation, path.string(), joint, error.what());
-        return false;
+        fault = error.what();
     }
+    log::error("{} failed! path = {} with err{}{}", operation, path.string(), joint, fault);
+    return false;
 }
 
 bool Change(std::string_view operation, const Path& path, const std::function<void()>& work) {
@@ -75,7 +79,12 @@ bool Matches(std::string_view name, std::string_view pattern) {
 
 bool FileUtility::SafeRenameFile(const Path& sourceFileName, const Path& destFileName) {
     return Change("SafeRenameFile", sourceFileName, [&] {
-        if (fs::exists(sourceFileName)) fs::rename(sourceFileName, destFileName);
+        std::error_code failure;
+        if (fs::exists(sourceFileName)) fs::rename(sourceFileName, destFileName, failure);
+        if (failure) {
+            throw std::runtime_error(
+                fmt::format("cannot be moved to {}: {}", destFileName.string(), failure.message()));
+        }
     });
 }
 

@@ -153,7 +153,8 @@ std::optional<std::string> DownloadTaskHandler::CompleteSaved(std::uint64_t list
         TotalFileSize = CurFileSize;
         return bytes;
     }
-    // A part of another edition, of the same size: it cannot be resumed, so it is fetched again from its first byte.
+    // A part of another edition of the same size, or one that no hash can tell from it: it cannot be resumed, so the
+    // file is fetched again from its first byte.
     GameLog::Info("(DownTaskHandler) {} holds as many bytes as its version list gives, but {}, so it is fetched again",
                   temp_path_.string(), hashed ? "not the listed file" : "the list gives no hash to check them by");
     CleanTemp();

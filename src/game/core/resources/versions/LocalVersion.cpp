@@ -23,7 +23,7 @@ files::Path CacheFile(std::string_view name) {
 /// files with it, so `write` is run again whole, and builds every list anew from the states as they are then.
 void WriteLists(const std::function<void()>& write) {
     try {
-        platform::disk::with_room(ResmgrNative::Instance().cacheurl, write);
+        platform::disk::with_room(ResmgrNative::Instance().cacheurl, "The cached version lists", write);
     } catch (const std::exception& error) {
         log::error("(ver)cannot write the cached lists: {}", error.what());
         throw;
