@@ -41,3 +41,10 @@ check.fails("no setting 'remote'", game.setting, "remote", "")
 check.fails("number expected", game.wait, "soon")
 check.fails("NoSuchClass", game.find, "NoSuchClass")
 assert(game.stats().rss_mb > 0)
+
+-- Commands run as with the standard library, also after a call that failed and left its error behind.
+assert(not io.open("/no/such/file"))
+for _, case in ipairs { { "exit 0", "true exit 0" }, { "exit 3", "nil exit 3" }, { "kill -TERM $$", "nil signal 15" } } do
+  check.equal(("%s %s %s"):format(os.execute(case[1])), case[2], case[1])
+end
+check.equal(os.execute(), true, "whether there is a shell")

@@ -77,8 +77,9 @@ echo "game.boot(); game.wait(5); io.open('$work/playing', 'w'):close(); pcall(fu
 expect 1 "drive: stopped by SIGTERM" end_with TERM script_plays "$build/drive" --data "$work/data" "$work/spin.lua"
 expect_whole
 
-# An interrupt that comes while the script runs a command stops it at its next step as well, although a shell that
-# runs a command ignores it. The driver is started as from a terminal, where the interrupt is not ignored.
+# An interrupt that comes while the script runs a command stops it at its next step as well, although the usual way
+# of running one ignores the interrupt until the command ends. The driver is started as from a terminal, where the
+# interrupt is not ignored.
 echo "game.boot(); game.wait(5); os.execute([[touch '$work/playing' && sleep 3]]); game.wait(1)" >"$work/command.lua"
 expect 1 "game.wait: stopped by SIGINT" end_with INT script_plays \
     env --default-signal=INT "$build/drive" --data "$work/data" "$work/command.lua"
