@@ -56,9 +56,15 @@ void make_folders_for(const Path& file) {
     if (failure) fail_to_write(file, failure.default_error_condition().value());
 }
 
-/// The bytes of writes that wait for the disk's next sync, by file.
-std::map<Path, std::string>& waiting() {
-    static auto* instance = new std::map<Path, std::string>;
+/// A write that waits for the disk's next sync.
+struct Waiting {
+    std::string bytes;
+    Told tell;
+};
+
+/// The writes that wait, by file.
+std::map<Path, Waiting>& waiting() {
+    static auto* instance = new std::map<Path, Waiting>;
     return *instance;
 }
 
@@ -361,7 +367,7 @@ Path shipped_folder() {
 }
 
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
-    if (const auto found = waiting().find(file); found != waiting().end()) return found->second;
+    if (const auto found = waiting().find(file); found != waiting().end()) return found->second.bytes;
     // Without O_NONBLOCK, opening a FIFO waits for a writer. What was opened is checked, not what the name was before.
     const Descriptor opened{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (opened.number < 0) return std::nullopt;
@@ -392,16 +398,16 @@ void write(const Path& file, std::string_view bytes) {
     disk::with_room(file.parent_path(), [&] { write_through_draft(file, bytes); });
 }
 
-bool write_in_turn(const Path& file, std::string_view bytes) {
+bool write_in_turn(const Path& file, std::string_view bytes, Told tell) {
     if (!disk::sync_due()) {
-        waiting().insert_or_assign(file, std::string(bytes));
+        waiting().insert_or_assign(file, Waiting{std::string(bytes), std::move(tell)});
         return false;
     }
     try {
         write(file, bytes);
     } catch (...) {
         // Only a failed sync makes the next wait: the bytes wait with it, as they would have had it failed before.
-        if (!disk::sync_due()) waiting().insert_or_assign(file, std::string(bytes));
+        if (!disk::sync_due()) waiting().insert_or_assign(file, Waiting{std::string(bytes), std::move(tell)});
         throw;
     }
     return true;
@@ -412,12 +418,17 @@ bool is_waiting(const Path& file) {
 }
 
 void write_waiting() {
-    for (auto& [file, bytes] : std::exchange(waiting(), {})) {
+    for (auto& [file, waited] : std::exchange(waiting(), {})) {
         try {
-            write(file, bytes);
+            write(file, waited.bytes);
         } catch (const std::exception& failure) {
-            log::warning("{}", failure.what());
+            if (waited.tell)
+                waited.tell(&failure);
+            else
+                log::warning("{}", failure.what());
+            continue;
         }
+        if (waited.tell) waited.tell(nullptr);
     }
 }
 

@@ -78,13 +78,17 @@ std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = mo
 /// once more when room could be made, unless it is part of a larger write that is (see `platform::disk::with_room`).
 /// Throws `disk::WriteFailure`, "cannot write FILE: REASON", on failure.
 void write(const Path& file, std::string_view bytes);
+/// How a write that waited went once `write_waiting` tried it: nothing for one that went through, else its failure.
+using Told = std::function<void(const std::exception* failure)>;
 /// As `write`, but the write waits its turn while syncs on the disk do, after one failed (see `disk::sync_due`), as do
 /// the bytes of a write whose sync fails: `read` gives them meanwhile, and the next write of the file, or
-/// `write_waiting`, writes them. Returns whether the file was written. Throws as `write` does.
-bool write_in_turn(const Path& file, std::string_view bytes);
+/// `write_waiting`, writes them, which tells `tell` how that went. Returns whether the file was written. Throws as
+/// `write` does.
+bool write_in_turn(const Path& file, std::string_view bytes, Told tell = {});
 /// Whether bytes of the file wait to be written.
 bool is_waiting(const Path& file);
-/// Writes every file whose bytes wait, whatever the disk's turn, as the quit does. Each failure is logged as a warning.
+/// Writes every file whose bytes wait, whatever the disk's turn, as the quit does, and tells each one's writer how it
+/// went. A failure whose writer takes no word is logged as a warning.
 void write_waiting();
 /// Removes the drafts that writes cut short by a crash or a kill left in the data folder `folder`: those of the files
 /// in `own::written`, beside them, and those in the cache. Only for a folder that no other process writes to.

@@ -569,6 +569,26 @@ TEST(Files, AFailedWriteOfTheServicesIsToldOnceInPlainWordsAndAgainWhenItWorks) 
         EXPECT_THAT(logged.take_warnings(), ElementsAre(fmt::format("Writing {} works again", each.name)));
         EXPECT_TRUE(files::read(folder.path() / each.name));
     }
+
+    // A write that waits its turn says so when it goes through at last, as at the quit, once, and only for a file
+    // whose failure was told.
+    clock::set(1'700'000'000);
+    std::filesystem::remove(folder.path() / "notifications.json");
+    files::write(folder.path() / "notifications.json/inner", "");
+    write("notifications.json");
+    EXPECT_THAT(logged.take_warnings(), ElementsAre("Cannot write notifications.json: Is a directory"));
+    std::filesystem::remove_all(folder.path() / "notifications.json");
+    disk::back_off_syncs();  // A sync of another file failed just now.
+    write("notifications.json");
+    write("analytics/profile.json");
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
+    files::write_waiting();
+    EXPECT_THAT(logged.take_warnings(), ElementsAre("Writing notifications.json works again"));
+    EXPECT_EQ(detail::read_object("notifications.json"), Json({{"a", 1}}));
+    disk::sync_now();
+    write("notifications.json");
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
+    clock::reset();
 }
 
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {
