@@ -44,11 +44,6 @@ Path adopt_folder(char* name, std::string_view what) {
     return folder;
 }
 
-/// The system's reason in plain words, and its number kept for `disk::is_want_of_room`.
-[[noreturn]] void fail_to_write(const Path& file, int reason = errno) {
-    throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
-}
-
 /// Makes the folders on the way to `file`.
 void make_folders_for(const Path& file) {
     std::error_code failure;
@@ -294,6 +289,10 @@ Path home_folder() {
 }
 
 }  // namespace
+
+void fail_to_write(const Path& file, int reason) {
+    throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
+}
 
 void check_regular(const Path& file, std::uintmax_t most_bytes) {
     struct stat status {};

@@ -1,14 +1,11 @@
 #include "platform/services/json_files.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "platform/disk.h"
 #include "platform/files.h"
@@ -92,10 +89,8 @@ void append_line(std::string_view name, const Json& line) {
         std::error_code unknown;
         const auto status = std::filesystem::symlink_status(file, unknown);
         if (exists(status) && (!is_regular_file(status) || status_size(file) >= journal_limit_bytes) &&
-            ::rename(file.c_str(), (files::Path(file) += ".old").c_str()) != 0) {
-            const int reason = errno;
-            throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
-        }
+            ::rename(file.c_str(), (files::Path(file) += ".old").c_str()) != 0)
+            files::fail_to_write(file);
         files::append(file, text_of(line, -1));
         return true;
     });
