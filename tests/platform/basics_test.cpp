@@ -5,9 +5,11 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -28,12 +30,36 @@
 #include "support/log_capture.h"
 
 namespace {
+/// While set, every sync of a file fails as on a disk that is going bad, though the writes before it went through.
+bool syncs_fail = false;
+}  // namespace
+
+// Takes the place of the system's for this program.
+extern "C" int fsync(int descriptor) {
+    if (!syncs_fail) return static_cast<int>(::syscall(SYS_fsync, descriptor));
+    errno = EIO;
+    return -1;
+}
+
+namespace {
 
 using namespace platform;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The syncs of files fail while this lives.
+struct FailingSyncs {
+    FailingSyncs() { syncs_fail = true; }
+    ~FailingSyncs() { syncs_fail = false; }
+};
+
+/// What the file holds on the disk, whatever waits for it in memory.
+std::string on_disk(const files::Path& file) {
+    std::ifstream stream(file);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
 
 TEST(Random, ASeedFixesTheSequenceAndWholeRangesLeaveOutTheirEnd) {
     EXPECT_EQ(Random(1234567).bits(), 6457827717110365317u);  // The generator's published first value.
@@ -150,10 +176,6 @@ TEST(Files, AWriteAtALinkToAnotherDiskMakesRoomOnTheDiskOfItsFolder) {
 TEST(Files, AWriteThatWaitsItsTurnIsReadFromMemoryAndWrittenLaterUnlessAPlainWriteCameSince) {
     const files::TemporaryFolder folder;
     const files::Path first = folder.path() / "first.json", second = folder.path() / "second.json";
-    const auto on_disk = [](const files::Path& file) {
-        std::ifstream stream(file);
-        return std::string(std::istreambuf_iterator<char>(stream), {});
-    };
     clock::set(1'700'000'000);
     files::write(first, "old");
     disk::back_off_syncs();  // A sync of another file failed just now.
@@ -175,6 +197,26 @@ TEST(Files, AWriteThatWaitsItsTurnIsReadFromMemoryAndWrittenLaterUnlessAPlainWri
     EXPECT_TRUE(files::write_in_turn(first, "four"));
     EXPECT_EQ(on_disk(first), "four");
     EXPECT_FALSE(files::is_waiting(first));
+    clock::reset();
+}
+
+TEST(Files, TheBytesOfAWriteWhoseOwnSyncFailsWaitAndAreWrittenLater) {
+    const files::TemporaryFolder folder;
+    files::set_data_folder(folder.path());
+    const files::Path file = folder.path() / "profile.json";
+    clock::set(1'700'000'000);
+    files::write(file, "old");
+    {
+        const FailingSyncs failing;
+        EXPECT_THROW(files::write_in_turn(file, "new"), disk::WriteFailure);
+        EXPECT_FALSE(disk::sync_due());
+    }
+    EXPECT_EQ(on_disk(file), "old");
+    EXPECT_EQ(files::read(file), "new");
+    files::write_waiting();
+    EXPECT_EQ(on_disk(file), "new");
+    EXPECT_FALSE(files::is_waiting(file));
+    disk::sync_now();
     clock::reset();
 }
 
