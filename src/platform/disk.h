@@ -69,8 +69,9 @@ bool is_want_of_room(const std::exception& failure, const files::Path& path);
 template <class Write>
 std::invoke_result_t<Write&> with_room(const files::Path& path, Write write);
 
-/// Syncs on the disk of the data folder, which every file of the game shares: the save, its last good copy and the
-/// services' files. After one fails, the next is due a second after, then after twice as long each time, up to eight
+/// Syncs on the disk of the data folder, which every file of the game there shares: the save, its last good copy and
+/// the services' files. Syncs of files on another disk, such as that of a folder mounted in the data folder, count for
+/// none of it. After one fails, the next is due a second after, then after twice as long each time, up to eight
 /// seconds apart, counted from when the failed one returned. A disk whose syncs take seconds to fail then holds up one
 /// step in a few seconds, not each write of every file. Writes that may wait keep their bytes until a sync is due.
 bool sync_due();

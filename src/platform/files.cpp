@@ -116,6 +116,13 @@ int create_draft(const Path& file, Path& draft) {
     return -1;
 }
 
+/// Whether the syncs of `file` tell of the data folder's disk, whose syncs wait their turn together (see
+/// `disk::sync_due`): those on another disk, such as that of a folder mounted in the data folder, neither start nor end
+/// the wait. Before there is a data folder, every sync counts.
+bool syncs_on_data_disk(const Path& file) {
+    return current_data_folder.empty() || !why_apart(file.parent_path(), current_data_folder, Use::written);
+}
+
 /// Writes the bytes to a new draft beside the file, then renames the draft: see `write`.
 void write_through_draft(const Path& file, std::string_view bytes) {
     make_folders_for(file);
@@ -126,10 +133,10 @@ void write_through_draft(const Path& file, std::string_view bytes) {
         write_all(opened.number, bytes, file);
         if (::fsync(opened.number) != 0) {
             const int reason = errno;
-            disk::back_off_syncs();
+            if (syncs_on_data_disk(file)) disk::back_off_syncs();
             fail_to_write(file, reason);
         }
-        disk::sync_now();
+        if (syncs_on_data_disk(file)) disk::sync_now();
         if (::rename(draft.c_str(), file.c_str()) != 0) fail_to_write(file);
     } catch (...) {
         std::error_code ignored;

@@ -220,6 +220,33 @@ TEST(Files, TheBytesOfAWriteWhoseOwnSyncFailsWaitAndAreWrittenLater) {
     clock::reset();
 }
 
+TEST(Files, OnlySyncsOnTheDiskOfTheDataFolderStartOrEndItsWait) {
+    const files::TemporaryFolder folder;
+    std::string other = "/dev/shm/skerry-XXXXXX";
+    struct stat here {
+    }, there{};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev ||
+        !::mkdtemp(other.data()))
+        GTEST_SKIP() << "no other disk at /dev/shm";
+    // As a folder mounted from another disk at `analytics`, or a cache elsewhere.
+    const files::Path ours = folder.path() / "notifications.json", apart = files::Path(other) / "profile.json";
+    files::set_data_folder(folder.path());
+    clock::set(1'700'000'000);
+    {
+        const FailingSyncs failing;
+        EXPECT_THROW(files::write(apart, "a"), disk::WriteFailure);
+        EXPECT_TRUE(disk::sync_due());
+        EXPECT_THROW(files::write(ours, "a"), disk::WriteFailure);
+        EXPECT_FALSE(disk::sync_due());
+    }
+    files::write(apart, "b");
+    EXPECT_FALSE(disk::sync_due());
+    files::write(ours, "b");
+    EXPECT_TRUE(disk::sync_due());
+    std::filesystem::remove_all(other);
+    clock::reset();
+}
+
 TEST(Files, ALinkPlantedAtTheNameOfADraftCannotTurnAWriteToAnotherFile) {
     const files::TemporaryFolder folder, elsewhere;
     files::set_data_folder(folder.path());
