@@ -298,7 +298,7 @@ Path home_folder() {
 }  // namespace
 
 void fail_to_write(const Path& file, int reason) {
-    throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
+    throw disk::FileFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
 }
 
 void check_regular(const Path& file, std::uintmax_t most_bytes) {

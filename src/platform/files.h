@@ -74,13 +74,13 @@ void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes
 /// The whole file, or nothing when it is missing or unreadable. Throws `Refused` rather than block or read more than
 /// `most_bytes`.
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
-/// Throws `disk::WriteFailure`, "cannot write FILE: REASON", with the system's reason in plain words and its number
+/// Throws `disk::FileFailure`, "cannot write FILE: REASON", with the system's reason in plain words and its number
 /// kept for `disk::is_want_of_room`.
 [[noreturn]] void fail_to_write(const Path& file, int reason = errno);
 /// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. The bytes go to a
 /// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room is tried
 /// once more when room could be made, unless it is part of a larger write that is (see `platform::disk::with_room`).
-/// Throws `disk::WriteFailure`, "cannot write FILE: REASON", on failure.
+/// Throws `disk::FileFailure`, "cannot write FILE: REASON", on failure.
 void write(const Path& file, std::string_view bytes);
 /// How a write that waited went once `write_waiting` tried it: nothing for one that went through, else its failure.
 using Told = std::function<void(const std::exception* failure)>;

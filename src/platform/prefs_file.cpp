@@ -368,7 +368,7 @@ private:
             if (disk::is_no_room(system_error)) message += " (is the disk full?)";
         }
         if (result == SQLITE_READONLY) message += " (the data folder and every file in it must be writable)";
-        throw disk::WriteFailure(message, reason);
+        throw disk::FileFailure(message, reason);
     }
 
     std::string label_;
@@ -526,7 +526,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
             damaged ? found.what() : fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
-        if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
+        if (const auto* written = dynamic_cast<const disk::FileFailure*>(&refusal)) system_reason = written->reason;
     }
     // Logs made by this start hold nothing that the file lacks, and would spoil the next one, or stay behind where a
     // damaged file cannot be set aside.
@@ -535,7 +535,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
     if (damaged) return failure;
-    throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
+    throw disk::FileFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 
 std::optional<std::string> File::set_aside() const {
@@ -553,9 +553,9 @@ std::optional<std::string> File::set_aside() const {
         std::error_code failure;
         if (is_there(file)) fs::rename(file, name + ending, failure);
         if (failure) {
-            throw disk::WriteFailure(fmt::format("cannot open the saved game: {} cannot be set aside as {}: {}", file,
-                                                 name + ending, fault_in_folder_of(file, failure)),
-                                     failure.default_error_condition().value());
+            throw disk::FileFailure(fmt::format("cannot open the saved game: {} cannot be set aside as {}: {}", file,
+                                                name + ending, fault_in_folder_of(file, failure)),
+                                    failure.default_error_condition().value());
         }
     }
     return name;

@@ -208,7 +208,7 @@ TEST(Files, TheBytesOfAWriteWhoseOwnSyncFailsWaitAndAreWrittenLater) {
     files::write(file, "old");
     {
         const FailingSyncs failing;
-        EXPECT_THROW(files::write_in_turn(file, "new"), disk::WriteFailure);
+        EXPECT_THROW(files::write_in_turn(file, "new"), disk::FileFailure);
         EXPECT_FALSE(disk::sync_due());
     }
     EXPECT_EQ(on_disk(file), "old");
@@ -234,9 +234,9 @@ TEST(Files, OnlySyncsOnTheDiskOfTheDataFolderStartOrEndItsWait) {
     clock::set(1'700'000'000);
     {
         const FailingSyncs failing;
-        EXPECT_THROW(files::write(apart, "a"), disk::WriteFailure);
+        EXPECT_THROW(files::write(apart, "a"), disk::FileFailure);
         EXPECT_TRUE(disk::sync_due());
-        EXPECT_THROW(files::write(ours, "a"), disk::WriteFailure);
+        EXPECT_THROW(files::write(ours, "a"), disk::FileFailure);
         EXPECT_FALSE(disk::sync_due());
     }
     files::write(apart, "b");
@@ -283,7 +283,7 @@ TEST(Files, ALinkPlantedAtTheNameOfAJournalOrLogCannotTurnAnAppendToAnotherFile)
 
     LogCapture logged;
     services::detail::append_line("analytics/events.jsonl", {{"b", 2}});
-    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), disk::WriteFailure);
+    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), disk::FileFailure);
     EXPECT_TRUE(files::read(target) == "kept");
     // The journal's link is set aside, as any other odd file there, and the line starts a journal of its own.
     EXPECT_EQ(files::read(journal), "{\"b\":2}\n");

@@ -40,7 +40,7 @@ std::uintmax_t status_size(const files::Path& file) {
 void tell(std::string_view name, const std::exception* failure) {
     static std::set<std::string, std::less<>> failing;
     if (failure) {
-        const auto* plain = dynamic_cast<const disk::WriteFailure*>(failure);
+        const auto* plain = dynamic_cast<const disk::FileFailure*>(failure);
         const std::string reason = plain && plain->reason != 0 ? std::strerror(plain->reason) : failure->what();
         if (failing.emplace(name).second) log::warning("Cannot write {}: {}", name, reason);
     } else if (const auto found = failing.find(name); found != failing.end()) {
