@@ -77,7 +77,7 @@ int reason_of(const std::exception& failure) {
         const std::error_condition condition = system->code().default_error_condition();
         return condition.category() == std::generic_category() ? condition.value() : 0;
     }
-    if (const auto* told = dynamic_cast<const WriteFailure*>(&failure)) return told->reason;
+    if (const auto* told = dynamic_cast<const FileFailure*>(&failure)) return told->reason;
     return 0;
 }
 

@@ -47,17 +47,17 @@ const std::string& room_wanted_by();
 /// need the room.
 RoomMaker set_room_maker(RoomMaker make_room, const files::Path& folder = {});
 
-/// A failed write whose message names the system's reason already, which `std::system_error` would add again. It keeps
-/// the reason for `is_want_of_room`.
-struct WriteFailure : std::runtime_error {
-    WriteFailure(const std::string& message, int reason) : std::runtime_error(message), reason(reason) {}
+/// A failed use of a file, a write, a read or a refusal, whose message names the system's reason already, which
+/// `std::system_error` would add again. It keeps the reason for `is_want_of_room`.
+struct FileFailure : std::runtime_error {
+    FileFailure(const std::string& message, int reason) : std::runtime_error(message), reason(reason) {}
     int reason;  ///< The system's error number, or 0 when it is not known.
 };
 
 /// Whether the system's reason for a failed write is want of room: the disk is full, or the user's quota is.
 bool is_no_room(int reason);
 /// The one rule for what counts as want of room: a write to the disk of `path` failed, and either the system gave a
-/// reason of `is_no_room` (as a `std::system_error` or a `WriteFailure`), or that disk is `short_of_room`. SQLite
+/// reason of `is_no_room` (as a `std::system_error` or a `FileFailure`), or that disk is `short_of_room`. SQLite
 /// does not always pass the system's reason on, and a full quota does not show in what the disk has free.
 bool is_want_of_room(const std::exception& failure, const files::Path& path);
 
@@ -70,8 +70,9 @@ bool is_want_of_room(const std::exception& failure, const files::Path& path);
 template <class Write>
 std::invoke_result_t<Write&> with_room(const files::Path& path, std::string_view what, Write write);
 
-/// Syncs on the disk of the data folder, which every file of the game shares: the save, its last good copy and the
-/// services' files. After one fails, the next is due a second after, then after twice as long each time, up to eight
+/// Syncs on the disk of the data folder, which every file of the game there shares: the save, its last good copy and
+/// the services' files. Syncs of files on another disk, such as that of a folder mounted in the data folder, count for
+/// none of it. After one fails, the next is due a second after, then after twice as long each time, up to eight
 /// seconds apart, counted from when the failed one returned. A disk whose syncs take seconds to fail then holds up one
 /// step in a few seconds, not each write of every file. Writes that may wait keep their bytes until a sync is due.
 bool sync_due();

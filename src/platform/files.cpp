@@ -44,11 +44,6 @@ Path adopt_folder(char* name, std::string_view what) {
     return folder;
 }
 
-/// The system's reason in plain words, and its number kept for `disk::is_want_of_room`.
-[[noreturn]] void fail_to_write(const Path& file, int reason = errno) {
-    throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
-}
-
 /// Makes the folders on the way to `file`.
 void make_folders_for(const Path& file) {
     std::error_code failure;
@@ -56,9 +51,15 @@ void make_folders_for(const Path& file) {
     if (failure) fail_to_write(file, failure.default_error_condition().value());
 }
 
-/// The bytes of writes that wait for the disk's next sync, by file.
-std::map<Path, std::string>& waiting() {
-    static auto* instance = new std::map<Path, std::string>;
+/// A write that waits for the disk's next sync.
+struct Waiting {
+    std::string bytes;
+    Told tell;
+};
+
+/// The writes that wait, by file.
+std::map<Path, Waiting>& waiting() {
+    static auto* instance = new std::map<Path, Waiting>;
     return *instance;
 }
 
@@ -115,6 +116,13 @@ int create_draft(const Path& file, Path& draft) {
     return -1;
 }
 
+/// Whether the syncs of `file` tell of the data folder's disk, whose syncs wait their turn together (see
+/// `disk::sync_due`): those on another disk, such as that of a folder mounted in the data folder, neither start nor end
+/// the wait. Before there is a data folder, every sync counts.
+bool syncs_on_data_disk(const Path& file) {
+    return current_data_folder.empty() || !why_apart(file.parent_path(), current_data_folder, Use::written);
+}
+
 /// Writes the bytes to a new draft beside the file, then renames the draft: see `write`.
 void write_through_draft(const Path& file, std::string_view bytes) {
     make_folders_for(file);
@@ -125,10 +133,10 @@ void write_through_draft(const Path& file, std::string_view bytes) {
         write_all(opened.number, bytes, file);
         if (::fsync(opened.number) != 0) {
             const int reason = errno;
-            disk::back_off_syncs();
+            if (syncs_on_data_disk(file)) disk::back_off_syncs();
             fail_to_write(file, reason);
         }
-        disk::sync_now();
+        if (syncs_on_data_disk(file)) disk::sync_now();
         if (::rename(draft.c_str(), file.c_str()) != 0) fail_to_write(file);
     } catch (...) {
         std::error_code ignored;
@@ -289,6 +297,10 @@ Path home_folder() {
 
 }  // namespace
 
+void fail_to_write(const Path& file, int reason) {
+    throw disk::FileFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
+}
+
 void check_regular(const Path& file, std::uintmax_t most_bytes) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) return;  // Missing, or beyond reach: reading it fails plainly.
@@ -361,7 +373,7 @@ Path shipped_folder() {
 }
 
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes) {
-    if (const auto found = waiting().find(file); found != waiting().end()) return found->second;
+    if (const auto found = waiting().find(file); found != waiting().end()) return found->second.bytes;
     // Without O_NONBLOCK, opening a FIFO waits for a writer. What was opened is checked, not what the name was before.
     const Descriptor opened{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
     if (opened.number < 0) return std::nullopt;
@@ -392,16 +404,16 @@ void write(const Path& file, std::string_view bytes) {
     disk::with_room(file.parent_path(), file.string(), [&] { write_through_draft(file, bytes); });
 }
 
-bool write_in_turn(const Path& file, std::string_view bytes) {
+bool write_in_turn(const Path& file, std::string_view bytes, Told tell) {
     if (!disk::sync_due()) {
-        waiting().insert_or_assign(file, std::string(bytes));
+        waiting().insert_or_assign(file, Waiting{std::string(bytes), std::move(tell)});
         return false;
     }
     try {
         write(file, bytes);
     } catch (...) {
         // Only a failed sync makes the next wait: the bytes wait with it, as they would have had it failed before.
-        if (!disk::sync_due()) waiting().insert_or_assign(file, std::string(bytes));
+        if (!disk::sync_due()) waiting().insert_or_assign(file, Waiting{std::string(bytes), std::move(tell)});
         throw;
     }
     return true;
@@ -412,12 +424,17 @@ bool is_waiting(const Path& file) {
 }
 
 void write_waiting() {
-    for (auto& [file, bytes] : std::exchange(waiting(), {})) {
+    for (auto& [file, waited] : std::exchange(waiting(), {})) {
         try {
-            write(file, bytes);
+            write(file, waited.bytes);
         } catch (const std::exception& failure) {
-            log::warning("{}", failure.what());
+            if (waited.tell)
+                waited.tell(&failure);
+            else
+                log::warning("{}", failure.what());
+            continue;
         }
+        if (waited.tell) waited.tell(nullptr);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -73,18 +74,25 @@ void check_regular(const Path& file, std::uintmax_t most_bytes = most_file_bytes
 /// The whole file, or nothing when it is missing or unreadable. Throws `Refused` rather than block or read more than
 /// `most_bytes`.
 std::optional<std::string> read(const Path& file, std::uintmax_t most_bytes = most_file_bytes);
+/// Throws `disk::FileFailure`, "cannot write FILE: REASON", with the system's reason in plain words and its number
+/// kept for `disk::is_want_of_room`.
+[[noreturn]] void fail_to_write(const Path& file, int reason = errno);
 /// Replaces the file in one move, creating its folders: a reader or a crash never sees half of it. The bytes go to a
 /// new "NAME.TAG.draft" beside it first, whose name cannot be guessed. A write that fails for want of room is tried
 /// once more when room could be made, unless it is part of a larger write that is (see `platform::disk::with_room`).
-/// Throws `disk::WriteFailure`, "cannot write FILE: REASON", on failure.
+/// Throws `disk::FileFailure`, "cannot write FILE: REASON", on failure.
 void write(const Path& file, std::string_view bytes);
+/// How a write that waited went once `write_waiting` tried it: nothing for one that went through, else its failure.
+using Told = std::function<void(const std::exception* failure)>;
 /// As `write`, but the write waits its turn while syncs on the disk do, after one failed (see `disk::sync_due`), as do
 /// the bytes of a write whose sync fails: `read` gives them meanwhile, and the next write of the file, or
-/// `write_waiting`, writes them. Returns whether the file was written. Throws as `write` does.
-bool write_in_turn(const Path& file, std::string_view bytes);
+/// `write_waiting`, writes them, which tells `tell` how that went. Returns whether the file was written. Throws as
+/// `write` does.
+bool write_in_turn(const Path& file, std::string_view bytes, Told tell = {});
 /// Whether bytes of the file wait to be written.
 bool is_waiting(const Path& file);
-/// Writes every file whose bytes wait, whatever the disk's turn, as the quit does. Each failure is logged as a warning.
+/// Writes every file whose bytes wait, whatever the disk's turn, as the quit does, and tells each one's writer how it
+/// went. A failure whose writer takes no word is logged as a warning.
 void write_waiting();
 /// Removes the drafts that writes cut short by a crash or a kill left in the data folder `folder`: those of the files
 /// in `own::written`, beside them, and those in the cache. Only for a folder that no other process writes to.

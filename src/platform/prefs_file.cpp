@@ -107,6 +107,24 @@ std::optional<Lacking> lacking_rights(const std::string& file) {
     return read ? Lacking{"is read-only", "allow writing to it"} : Lacking{"cannot be read", "allow reading it"};
 }
 
+/// The system's reason why a file in the folder of `file` could not be removed or renamed, and what to do where that is
+/// clear.
+std::string fault_in_folder_of(const std::string& file, std::error_code failure) {
+    if (failure != std::errc::permission_denied) return failure.message();
+    return fmt::format("{}: allow writing to {}", failure.message(), fs::path(file).parent_path().string());
+}
+
+/// Whether a file of the saved game is there, links followed. Throws in plain words where the system cannot tell.
+bool is_there(const std::string& file) {
+    std::error_code failure;
+    const bool there = fs::exists(file, failure);
+    if (failure) {
+        throw std::runtime_error(
+            fmt::format("cannot open the saved game: {} cannot be looked at: {}", file, failure.message()));
+    }
+    return there;
+}
+
 }  // namespace
 
 /// A lock on the folder itself, which no file that is deleted or replaced in it can undo. The system drops it with the
@@ -350,7 +368,7 @@ private:
             if (disk::is_no_room(system_error)) message += " (is the disk full?)";
         }
         if (result == SQLITE_READONLY) message += " (the data folder and every file in it must be writable)";
-        throw disk::WriteFailure(message, reason);
+        throw disk::FileFailure(message, reason);
     }
 
     std::string label_;
@@ -458,11 +476,17 @@ void File::repair_logs() const {
         const std::string log = store_file().string() + ending;
         const auto lacking = lacking_rights(log);
         if (!lacking || lacking->read_only_disk || !files::can_access(log, F_OK)) continue;
-        if (ending == "-wal" && fs::file_size(log) != 0) {
+        std::error_code failure;
+        const std::uintmax_t size = ending == "-wal" ? fs::file_size(log, failure) : 0;
+        if (failure) throw std::runtime_error(fmt::format("{} cannot be looked at: {}", log, failure.message()));
+        if (size != 0) {
             throw std::runtime_error(
                 fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
         }
-        fs::remove(log);
+        if (!fs::remove(log, failure) && failure) {
+            throw std::runtime_error(fmt::format("{} {}, and cannot be removed to be made anew: {}", log,
+                                                 lacking->state, fault_in_folder_of(log, failure)));
+        }
         log::info("{} was removed: it {}", log, lacking->state);
     }
 }
@@ -502,7 +526,7 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
             damaged ? found.what() : fmt::format("{}: disk I/O error: {}", source.string(), std::strerror(reason));
     } catch (const std::runtime_error& refusal) {
         failure = refusal.what();
-        if (const auto* written = dynamic_cast<const disk::WriteFailure*>(&refusal)) system_reason = written->reason;
+        if (const auto* written = dynamic_cast<const disk::FileFailure*>(&refusal)) system_reason = written->reason;
     }
     // Logs made by this start hold nothing that the file lacks, and would spoil the next one, or stay behind where a
     // damaged file cannot be set aside.
@@ -511,12 +535,12 @@ std::optional<std::string> File::try_load(const files::Path& source, Values& val
     if (!had_wal) fs::remove(wal, ignored);
     if (!had_shm) fs::remove(shm, ignored);
     if (damaged) return failure;
-    throw disk::WriteFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
+    throw disk::FileFailure(fmt::format("cannot open the saved game: {}", failure), system_reason);
 }
 
 std::optional<std::string> File::set_aside() const {
     const auto taken = [&](const std::string& name) {
-        return std::ranges::any_of(file_endings, [&](const char* ending) { return fs::exists(name + ending); });
+        return std::ranges::any_of(file_endings, [&](const char* ending) { return is_there(name + ending); });
     };
     if (!taken(path_.string())) return std::nullopt;
 
@@ -525,7 +549,14 @@ std::optional<std::string> File::set_aside() const {
         name = (path_.parent_path() / fmt::format("prefs.damaged-{}.db", number)).string();
     }
     for (const char* ending : file_endings) {
-        if (fs::exists(path_.string() + ending)) fs::rename(path_.string() + ending, name + ending);
+        const std::string file = path_.string() + ending;
+        std::error_code failure;
+        if (is_there(file)) fs::rename(file, name + ending, failure);
+        if (failure) {
+            throw disk::FileFailure(fmt::format("cannot open the saved game: {} cannot be set aside as {}: {}", file,
+                                                name + ending, fault_in_folder_of(file, failure)),
+                                    failure.default_error_condition().value());
+        }
     }
     return name;
 }

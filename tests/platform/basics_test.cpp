@@ -5,9 +5,11 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -28,12 +30,36 @@
 #include "support/log_capture.h"
 
 namespace {
+/// While set, every sync of a file fails as on a disk that is going bad, though the writes before it went through.
+bool syncs_fail = false;
+}  // namespace
+
+// Takes the place of the system's for this program.
+extern "C" int fsync(int descriptor) {
+    if (!syncs_fail) return static_cast<int>(::syscall(SYS_fsync, descriptor));
+    errno = EIO;
+    return -1;
+}
+
+namespace {
 
 using namespace platform;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The syncs of files fail while this lives.
+struct FailingSyncs {
+    FailingSyncs() { syncs_fail = true; }
+    ~FailingSyncs() { syncs_fail = false; }
+};
+
+/// What the file holds on the disk, whatever waits for it in memory.
+std::string on_disk(const files::Path& file) {
+    std::ifstream stream(file);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
 
 TEST(Random, ASeedFixesTheSequenceAndWholeRangesLeaveOutTheirEnd) {
     EXPECT_EQ(Random(1234567).bits(), 6457827717110365317u);  // The generator's published first value.
@@ -150,10 +176,6 @@ TEST(Files, AWriteAtALinkToAnotherDiskMakesRoomOnTheDiskOfItsFolder) {
 TEST(Files, AWriteThatWaitsItsTurnIsReadFromMemoryAndWrittenLaterUnlessAPlainWriteCameSince) {
     const files::TemporaryFolder folder;
     const files::Path first = folder.path() / "first.json", second = folder.path() / "second.json";
-    const auto on_disk = [](const files::Path& file) {
-        std::ifstream stream(file);
-        return std::string(std::istreambuf_iterator<char>(stream), {});
-    };
     clock::set(1'700'000'000);
     files::write(first, "old");
     disk::back_off_syncs();  // A sync of another file failed just now.
@@ -175,6 +197,53 @@ TEST(Files, AWriteThatWaitsItsTurnIsReadFromMemoryAndWrittenLaterUnlessAPlainWri
     EXPECT_TRUE(files::write_in_turn(first, "four"));
     EXPECT_EQ(on_disk(first), "four");
     EXPECT_FALSE(files::is_waiting(first));
+    clock::reset();
+}
+
+TEST(Files, TheBytesOfAWriteWhoseOwnSyncFailsWaitAndAreWrittenLater) {
+    const files::TemporaryFolder folder;
+    files::set_data_folder(folder.path());
+    const files::Path file = folder.path() / "profile.json";
+    clock::set(1'700'000'000);
+    files::write(file, "old");
+    {
+        const FailingSyncs failing;
+        EXPECT_THROW(files::write_in_turn(file, "new"), disk::FileFailure);
+        EXPECT_FALSE(disk::sync_due());
+    }
+    EXPECT_EQ(on_disk(file), "old");
+    EXPECT_EQ(files::read(file), "new");
+    files::write_waiting();
+    EXPECT_EQ(on_disk(file), "new");
+    EXPECT_FALSE(files::is_waiting(file));
+    disk::sync_now();
+    clock::reset();
+}
+
+TEST(Files, OnlySyncsOnTheDiskOfTheDataFolderStartOrEndItsWait) {
+    const files::TemporaryFolder folder;
+    std::string other = "/dev/shm/skerry-XXXXXX";
+    struct stat here {
+    }, there{};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev ||
+        !::mkdtemp(other.data()))
+        GTEST_SKIP() << "no other disk at /dev/shm";
+    // As a folder mounted from another disk at `analytics`, or a cache elsewhere.
+    const files::Path ours = folder.path() / "notifications.json", apart = files::Path(other) / "profile.json";
+    files::set_data_folder(folder.path());
+    clock::set(1'700'000'000);
+    {
+        const FailingSyncs failing;
+        EXPECT_THROW(files::write(apart, "a"), disk::FileFailure);
+        EXPECT_TRUE(disk::sync_due());
+        EXPECT_THROW(files::write(ours, "a"), disk::FileFailure);
+        EXPECT_FALSE(disk::sync_due());
+    }
+    files::write(apart, "b");
+    EXPECT_FALSE(disk::sync_due());
+    files::write(ours, "b");
+    EXPECT_TRUE(disk::sync_due());
+    std::filesystem::remove_all(other);
     clock::reset();
 }
 
@@ -214,7 +283,7 @@ TEST(Files, ALinkPlantedAtTheNameOfAJournalOrLogCannotTurnAnAppendToAnotherFile)
 
     LogCapture logged;
     services::detail::append_line("analytics/events.jsonl", {{"b", 2}});
-    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), disk::WriteFailure);
+    EXPECT_THROW(files::append(folder.path() / "crash.txt", "line"), disk::FileFailure);
     EXPECT_TRUE(files::read(target) == "kept");
     // The journal's link is set aside, as any other odd file there, and the line starts a journal of its own.
     EXPECT_EQ(files::read(journal), "{\"b\":2}\n");
@@ -569,6 +638,26 @@ TEST(Files, AFailedWriteOfTheServicesIsToldOnceInPlainWordsAndAgainWhenItWorks) 
         EXPECT_THAT(logged.take_warnings(), ElementsAre(fmt::format("Writing {} works again", each.name)));
         EXPECT_TRUE(files::read(folder.path() / each.name));
     }
+
+    // A write that waits its turn says so when it goes through at last, as at the quit, once, and only for a file
+    // whose failure was told.
+    clock::set(1'700'000'000);
+    std::filesystem::remove(folder.path() / "notifications.json");
+    files::write(folder.path() / "notifications.json/inner", "");
+    write("notifications.json");
+    EXPECT_THAT(logged.take_warnings(), ElementsAre("Cannot write notifications.json: Is a directory"));
+    std::filesystem::remove_all(folder.path() / "notifications.json");
+    disk::back_off_syncs();  // A sync of another file failed just now.
+    write("notifications.json");
+    write("analytics/profile.json");
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
+    files::write_waiting();
+    EXPECT_THAT(logged.take_warnings(), ElementsAre("Writing notifications.json works again"));
+    EXPECT_EQ(detail::read_object("notifications.json"), Json({{"a", 1}}));
+    disk::sync_now();
+    write("notifications.json");
+    EXPECT_THAT(logged.take_warnings(), IsEmpty());
+    clock::reset();
 }
 
 TEST(Json, EndlessNestingIsRefusedButBracketsInTextsAreNotCounted) {

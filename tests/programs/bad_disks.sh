@@ -197,5 +197,12 @@ chmod 000 "$linked/prefs.db-wal" "$linked/prefs.db-shm"
 expect 1 "$linked/prefs.db-wal can be neither read nor written and holds the latest progress" unprivileged ''
 chmod u+rw "$linked/prefs.db-wal"
 expect 0 "house 3, gold 777" unprivileged "$WHOLE"
+# An index that cannot be made anew, in a folder that cannot be written, is named in plain words.
+expect 0 "" unprivileged "$PLAY; game.kill()"
+chmod 000 "$linked/prefs.db-shm" && chmod a-w "$linked"
+expect 1 "cannot open the saved game: $linked/prefs.db-shm can be neither read nor written, and cannot be removed to \
+be made anew: Permission denied: allow writing to $linked" unprivileged ''
+chmod u+w "$linked"
+expect 0 "house 3, gold 777" unprivileged "$WHOLE"
 
 exit $((failures > 0))

@@ -1,14 +1,11 @@
 #include "platform/services/json_files.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "platform/disk.h"
 #include "platform/files.h"
@@ -38,23 +35,29 @@ std::uintmax_t status_size(const files::Path& file) {
     return unknown ? 0 : size;
 }
 
-/// Runs `write`, the write of the file `name`, which returns false when the write waits for the disk: that is no
-/// failure, and is written later. A failure is told once a file and a run, in the system's words, and so is the write
-/// that goes through after it.
-void written(std::string_view name, const std::function<bool()>& write) {
+/// Tells how a write of the file `name` went, `failure` or not: a failure once a file and a run, in the system's words,
+/// and so the write that goes through after it.
+void tell(std::string_view name, const std::exception* failure) {
     static std::set<std::string, std::less<>> failing;
-    try {
-        if (!write()) return;
-    } catch (const std::exception& failure) {
-        const auto* plain = dynamic_cast<const disk::WriteFailure*>(&failure);
-        const std::string reason = plain && plain->reason != 0 ? std::strerror(plain->reason) : failure.what();
+    if (failure) {
+        const auto* plain = dynamic_cast<const disk::FileFailure*>(failure);
+        const std::string reason = plain && plain->reason != 0 ? std::strerror(plain->reason) : failure->what();
         if (failing.emplace(name).second) log::warning("Cannot write {}: {}", name, reason);
-        return;
-    }
-    if (const auto found = failing.find(name); found != failing.end()) {
+    } else if (const auto found = failing.find(name); found != failing.end()) {
         failing.erase(found);
         log::warning("Writing {} works again", name);
     }
+}
+
+/// Runs `write`, the write of the file `name`, which returns false when the write waits for the disk: that is no
+/// failure, and it tells when it is written later.
+void written(std::string_view name, const std::function<bool()>& write) {
+    try {
+        if (!write()) return;
+    } catch (const std::exception& failure) {
+        return tell(name, &failure);
+    }
+    tell(name, nullptr);
 }
 
 }  // namespace
@@ -72,7 +75,10 @@ Json read_object(std::string_view name) {
 }
 
 void write_object(std::string_view name, const Json& object) {
-    written(name, [&] { return files::write_in_turn(files::data_folder() / name, text_of(object, 2)); });
+    written(name, [&] {
+        return files::write_in_turn(files::data_folder() / name, text_of(object, 2),
+                                    [name = std::string(name)](const std::exception* failure) { tell(name, failure); });
+    });
 }
 
 void append_line(std::string_view name, const Json& line) {
@@ -83,10 +89,8 @@ void append_line(std::string_view name, const Json& line) {
         std::error_code unknown;
         const auto status = std::filesystem::symlink_status(file, unknown);
         if (exists(status) && (!is_regular_file(status) || status_size(file) >= journal_limit_bytes) &&
-            ::rename(file.c_str(), (files::Path(file) += ".old").c_str()) != 0) {
-            const int reason = errno;
-            throw disk::WriteFailure(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)), reason);
-        }
+            ::rename(file.c_str(), (files::Path(file) += ".old").c_str()) != 0)
+            files::fail_to_write(file);
         files::append(file, text_of(line, -1));
         return true;
     });
