@@ -26,6 +26,19 @@ truncate -s 5000 "$data/prefs.db"
 expect 0 "was set aside as $data/prefs.damaged-1.db" drive ''
 expect_whole
 
+# A damaged save that cannot be set aside, as where its log is a mount of its own, is refused in plain words, and the
+# folder is left as it was. Where the system allows mounts of our own.
+if unshare -rm true 2>/dev/null; then
+    truncate -s 5000 "$data/prefs.db" && : >"$data/prefs.db-wal" && : >"$work/empty"
+    expect 1 "cannot open the saved game: $data/prefs.db-wal cannot be set aside as $data/prefs.damaged-1.db-wal: \
+Device or resource busy" unshare -rm bash -c 'mount --bind "$1" "$2/prefs.db-wal" && "$3" --data "$2" /dev/null' - \
+        "$work/empty" "$data" "$build/drive"
+    expect 0 "" test ! -e "$data/prefs.damaged-1.db-wal"
+    rm "$data/prefs.db-wal"
+    expect 0 "was set aside as $data/prefs.damaged-1.db" drive ''
+    expect_whole
+fi
+
 truncate -s 4096 "$data/prefs.db" "$data/prefs.good.db"
 expect 0 "Both the saved game and its last good copy are damaged, so a new game begins. The damaged files were kept as \
 $data/prefs.damaged-1.db and $data/prefs.damaged-2.db" drive ''
