@@ -273,9 +273,7 @@ public:
     /// A log found at the start may lack what the run before failed to sync, until a check copies all of it.
     void found_log() { log_sync_failed_ = true; }
 
-    /// Whether the last checkpoint saw the disk confirm the log, which holds every commit since the one before, even
-    /// if copying it into the file failed after that. Not after a sync of the log that failed, until the file holds
-    /// all that the log held then: the system may drop the writes that it could not make, and a later sync that goes
+    /// See `File::log_synced`: the system may drop the writes that it could not make, and a later sync that goes
     /// through does not show them on the disk.
     bool log_synced() const { return log_synced_; }
 
@@ -476,12 +474,12 @@ void File::repair_logs() const {
         const std::string log = store_file().string() + ending;
         const auto lacking = lacking_rights(log);
         if (!lacking || lacking->read_only_disk || !files::can_access(log, F_OK)) continue;
+        // A size that cannot be read is no empty log either.
         std::error_code failure;
-        const std::uintmax_t size = ending == "-wal" ? fs::file_size(log, failure) : 0;
-        if (failure) throw std::runtime_error(fmt::format("{} cannot be looked at: {}", log, failure.message()));
-        if (size != 0) {
+        if (ending == "-wal" && fs::file_size(log, failure) != 0) {
             throw std::runtime_error(
-                fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
+                failure ? fmt::format("{} cannot be looked at: {}", log, failure.message())
+                        : fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
         }
         if (!fs::remove(log, failure) && failure) {
             throw std::runtime_error(fmt::format("{} {}, and cannot be removed to be made anew: {}", log,
