@@ -76,7 +76,7 @@ std::invoke_result_t<Write&> with_room(const files::Path& path, std::string_view
 /// seconds apart, counted from when the failed one returned. A disk whose syncs take seconds to fail then holds up one
 /// step in a few seconds, not each write of every file. Writes that may wait keep their bytes until a sync is due.
 bool sync_due();
-/// After a sync that failed, or a copy of the save's log into its file, which syncs that file.
+/// After a sync that failed, or a failed copy of the save's log into its file, which syncs that file.
 void back_off_syncs();
 /// Makes the next sync due at once: after one that went through, or once room has been made on the disk.
 void sync_now();
