@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -480,6 +481,13 @@ void File::repair_logs() const {
             throw std::runtime_error(
                 failure ? fmt::format("{} cannot be looked at: {}", log, failure.message())
                         : fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
+        }
+        // Only a file of the game's own is removed: a link or a second name may lead to one of the player's.
+        struct stat status {};
+        if (::lstat(log.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink != 1)) {
+            throw std::runtime_error(fmt::format("{} {}, and is not made anew, as it is {}: {}", log, lacking->state,
+                                                 S_ISLNK(status.st_mode) ? "a link" : "another name of a file",
+                                                 lacking->fix));
         }
         if (!fs::remove(log, failure) && failure) {
             throw std::runtime_error(fmt::format("{} {}, and cannot be removed to be made anew: {}", log,
