@@ -482,12 +482,14 @@ void File::repair_logs() const {
                 failure ? fmt::format("{} cannot be looked at: {}", log, failure.message())
                         : fmt::format("{} {} and holds the latest progress: {}", log, lacking->state, lacking->fix));
         }
-        // Only a file of the game's own is removed: a link or a second name may lead to one of the player's.
+        // Only a file of the game's own is removed: a link or a second name may lead to one of the player's. Rights
+        // given to that file would not help: SQLite opens no index through a link, and would write one over the file
+        // behind a second name.
         struct stat status {};
         if (::lstat(log.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink != 1)) {
-            throw std::runtime_error(fmt::format("{} {}, and is not made anew, as it is {}: {}", log, lacking->state,
-                                                 S_ISLNK(status.st_mode) ? "a link" : "another name of a file",
-                                                 lacking->fix));
+            throw std::runtime_error(fmt::format(
+                "{} {}, and is not made anew, as it is {}: remove it, which leaves the file that it leads to", log,
+                lacking->state, S_ISLNK(status.st_mode) ? "a link" : "another name of a file"));
         }
         if (!fs::remove(log, failure) && failure) {
             throw std::runtime_error(fmt::format("{} {}, and cannot be removed to be made anew: {}", log,

@@ -204,14 +204,16 @@ a-w|is read-only and holds the latest progress: allow writing to it|u+w
 END
 # A log that is a link, or another name of a file, may lead to a file of the player's: it is never removed.
 expect 0 "" unprivileged "$PLAY; game.kill()"
-rm "$data/prefs.db-shm" && : >"$work/theirs" && chmod 000 "$work/theirs"
-for plant in "ln -s $work/theirs" "ln $work/theirs"; do
-    $plant "$data/prefs.db-shm"
-    expect 1 "$data/prefs.db-shm can be neither read nor written, and is not made anew" unprivileged ''
-    expect 0 "" test -e "$work/theirs" -a -e "$data/prefs.db-shm"
+# What the refusal asks for is what lets the game start.
+rm "$data/prefs.db-shm" && echo 'notes' >"$work/theirs" && chmod 000 "$work/theirs"
+for plant in "ln -s $work/theirs|a link" "ln $work/theirs|another name of a file"; do
+    ${plant%|*} "$data/prefs.db-shm"
+    expect 1 "$data/prefs.db-shm can be neither read nor written, and is not made anew, as it is ${plant#*|}: remove \
+it, which leaves the file that it leads to" unprivileged ''
+    expect 0 "" test -e "$data/prefs.db-shm"
     rm "$data/prefs.db-shm"
 done
-rm "$work/theirs"
+chmod u+r "$work/theirs" && expect 0 "" test "$(cat "$work/theirs")" = notes && rm "$work/theirs"
 expect 0 "house 3, gold 777" unprivileged "$WHOLE"
 # Where the save is a link, they lie beside the file that it leads to, and are judged there.
 expect 0 "" unprivileged "$PLAY; game.kill()"
